@@ -1,0 +1,154 @@
+#include "controls.h"
+
+#include "pictures.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <qdrawutil.h>
+
+namespace forms {
+
+namespace {
+
+constexpr int bevelWidth = 2;
+
+// The middle band of `source` with the proportions of `target`: the picture covers the face
+// without being distorted.
+QRectF coveringSource(const QImage& source, const QSizeF& target) {
+    const QSizeF sourceSize = source.deviceIndependentSize() * source.devicePixelRatio();
+    QSizeF band = target.scaled(sourceSize, Qt::KeepAspectRatio);
+    return QRectF(
+        QPointF((sourceSize.width() - band.width()) / 2, (sourceSize.height() - band.height()) / 2),
+        band);
+}
+
+} // namespace
+
+PictureButton::PictureButton(std::string_view picture, const QColor& faceColour, QWidget* parent)
+    : QAbstractButton(parent)
+    , m_picture(picture)
+    , m_faceColour(faceColour) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_Hover);
+}
+
+QRect PictureButton::faceRect() const {
+    return rect().adjusted(bevelWidth, bevelWidth, -bevelWidth, -bevelWidth);
+}
+
+void PictureButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const bool sunken = isDown();
+    painter.fillRect(rect(), m_faceColour);
+
+    QRect face = faceRect();
+    painter.save();
+    painter.setClipRect(face);
+    if (sunken)
+        painter.translate(1, 1);
+    if (!m_picture.empty()) {
+        const int width = int(std::ceil(face.width() * devicePixelRatioF()));
+        const QImage picture = Pictures::shared().covering(m_picture, width);
+        painter.drawImage(QRectF(face), picture, coveringSource(picture, face.size()));
+    }
+    // A wash of the button's own colour keeps the caption readable over any part of the picture.
+    QColor wash = m_faceColour;
+    wash.setAlphaF(m_hovered && isEnabled() ? 0.42f : 0.55f);
+    painter.fillRect(face, wash);
+
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.drawText(face, Qt::AlignCenter | Qt::TextSingleLine, text());
+    painter.restore();
+
+    qDrawWinButton(&painter, rect(), palette(), sunken, nullptr);
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = face.adjusted(2, 2, -2, -2);
+        option.backgroundColor = m_faceColour;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}
+
+void PictureButton::keyPressEvent(QKeyEvent* event) {
+    // A focused button answers Enter as it does Space; no button is a default button.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+void PictureButton::enterEvent(QEnterEvent* event) {
+    m_hovered = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void PictureButton::leaveEvent(QEvent* event) {
+    m_hovered = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+PictureBox::PictureBox(std::string_view picture, bool stretch, QWidget* parent)
+    : QWidget(parent)
+    , m_picture(picture)
+    , m_stretch(stretch) {
+    setAttribute(Qt::WA_OpaquePaintEvent, stretch);
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    const qreal ratio = devicePixelRatioF();
+    if (m_image.isNull() || m_imageRatio != ratio) {
+        m_image = m_stretch ? Pictures::shared().stretched(m_picture, size(), ratio)
+                            : Pictures::shared().natural(m_picture);
+        m_imageRatio = ratio;
+    }
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QPoint(0, 0), m_image);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        m_pressed = true;
+    QWidget::mousePressEvent(event);
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && m_pressed) {
+        m_pressed = false;
+        if (rect().contains(event->position().toPoint()))
+            emit clicked();
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+Frame::Frame(const QString& caption, const QColor& textColour, const QColor& backColour,
+             QWidget* parent)
+    : QWidget(parent)
+    , m_caption(caption)
+    , m_textColour(textColour)
+    , m_backColour(backColour) {}
+
+void Frame::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), m_backColour);
+    const QFontMetrics metrics(font());
+    const int lineTop = metrics.height() / 2;
+    qDrawShadeRect(&painter, rect().adjusted(0, lineTop, 0, 0), palette(), true, 1, 0);
+    if (!m_caption.isEmpty()) {
+        const QRect text(8, 0, metrics.horizontalAdvance(m_caption) + 4, metrics.height());
+        painter.fillRect(text, m_backColour);
+        painter.setPen(m_textColour);
+        painter.drawText(text, Qt::AlignCenter | Qt::TextSingleLine, m_caption);
+    }
+}
+
+} // namespace forms

@@ -1,0 +1,81 @@
+// The controls that Qt's stock widgets do not draw as the designs want them.
+#pragma once
+
+#include <QAbstractButton>
+#include <QImage>
+#include <QWidget>
+
+#include <string>
+#include <string_view>
+
+namespace forms {
+
+/// A graphical command button: the button picture fills its face under a translucent wash of the
+/// button's colour, and the caption stands on it in the button-text colour. Enter presses it as
+/// well as Space.
+class PictureButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    PictureButton(std::string_view picture, const QColor& faceColour, QWidget* parent);
+
+    /// The space inside the bevel, where the caption must fit.
+    QRect faceRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    std::string m_picture;
+    QColor m_faceColour;
+    bool m_hovered = false;
+};
+
+/// A picture in a box: squeezed into the box when stretched, otherwise at its own pixel size
+/// from the box's top-left corner. A click inside it is reported by clicked().
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    PictureBox(std::string_view picture, bool stretch, QWidget* parent);
+
+    std::string_view picture() const { return m_picture; }
+    bool stretches() const { return m_stretch; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    std::string m_picture;
+    bool m_stretch;
+    bool m_pressed = false;
+    QImage m_image;
+    qreal m_imageRatio = 0;
+};
+
+/// A group frame: its colour fills the box, an etched line runs round it and the caption sits on
+/// the line at the top left. The controls it holds are its children.
+class Frame : public QWidget {
+    Q_OBJECT
+public:
+    Frame(const QString& caption, const QColor& textColour, const QColor& backColour,
+          QWidget* parent);
+
+    QString caption() const { return m_caption; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_caption;
+    QColor m_textColour;
+    QColor m_backColour;
+};
+
+} // namespace forms

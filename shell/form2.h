@@ -1,0 +1,12 @@
+#pragma once
+
+#include "form.h"
+
+/// The introduction: who Нелли is, beside the film's title, and the button that starts the game.
+class Form2 final : public forms::Form {
+public:
+    Form2();
+
+private:
+    void Command1_Click();
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "form.h"
+
+/// The chooser: the picture riddles on the left, the arithmetic test on the right.
+class Form3 final : public forms::Form {
+public:
+    Form3();
+
+private:
+};

@@ -1,0 +1,94 @@
+#include "look.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QLocale>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTranslator>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace forms {
+
+namespace {
+
+// The designs name Windows fonts; the built-in Liberation fonts have their metrics and Cyrillic.
+struct FontStandIn {
+    const char* requested;
+    const char* builtIn;
+};
+constexpr FontStandIn fontStandIns[] = {
+    {"MS Sans Serif", "Liberation Sans"},
+    {"Arial Narrow", "Liberation Sans Narrow"},
+};
+
+constexpr const char* builtInFontFiles[] = {
+    ":/fonts/LiberationSans-Regular.ttf",
+    ":/fonts/LiberationSans-Bold.ttf",
+    ":/fonts/LiberationSans-BoldItalic.ttf",
+    ":/fonts/LiberationSansNarrow-Regular.ttf",
+};
+
+void loadBuiltInFonts() {
+    for (const char* file : builtInFontFiles)
+        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    for (const FontStandIn& standIn : fontStandIns)
+        QFont::insertSubstitution(QString::fromLatin1(standIn.requested),
+                                  QString::fromLatin1(standIn.builtIn));
+}
+
+void loadTranslations(QApplication& app) {
+    // Qt's own Russian texts: the OK and Cancel of the boxes, the text field's context menu.
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QStringLiteral(":/i18n/qtbase_ru.qm")))
+        QCoreApplication::installTranslator(translator);
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+}
+
+} // namespace
+
+void prepareApplication(QApplication& app) {
+    // One style and its own light palette, so that the system's theme changes nothing.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    loadBuiltInFonts();
+    // The boxes and anything else without a design font.
+    QApplication::setFont(font({.points = 9.75}));
+    loadTranslations(app);
+    // The game decides itself when it ends: when no screen is left on view.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+QColor colour(ColourValue value) {
+    if ((value & 0xFF000000u) == 0)
+        return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+    const QPalette palette = QApplication::palette();
+    switch (value) {
+    case system_colour::windowBackground:
+        return palette.color(QPalette::Base);
+    case system_colour::windowText:
+        return palette.color(QPalette::Text);
+    case system_colour::applicationWorkspace:
+        return palette.color(QPalette::Dark);
+    case system_colour::highlight:
+        return palette.color(QPalette::Highlight);
+    case system_colour::buttonFace:
+        return palette.color(QPalette::Button);
+    case system_colour::buttonText:
+        return palette.color(QPalette::ButtonText);
+    }
+    throw std::invalid_argument("unknown system colour " + std::to_string(value & 0xFF));
+}
+
+QFont font(const FontDesign& design) {
+    QFont result(QString::fromUtf8(design.family.data(), qsizetype(design.family.size())));
+    result.setPixelSize(int(std::lround(design.points * 96.0 / 72.0)));
+    result.setWeight(design.bold ? QFont::Bold : QFont::Normal);
+    result.setItalic(design.italic);
+    return result;
+}
+
+} // namespace forms

@@ -1,0 +1,26 @@
+// How the game looks on every machine: the palette and style it draws with, its built-in fonts,
+// and the mapping of design colours and fonts onto Qt's.
+#pragma once
+
+#include "design.h"
+
+#include <QColor>
+#include <QFont>
+
+class QApplication;
+
+namespace forms {
+
+/// Sets up the style, palette, built-in fonts and Russian translations that every screen and box
+/// expects. Call once, right after the application object is made.
+void prepareApplication(QApplication& app);
+
+/// A design colour: an 0x00BBGGRR value or a system colour 0x800000nn, as the palette has it now.
+/// Throws std::invalid_argument for a system colour the game does not know.
+QColor colour(ColourValue value);
+
+/// A design font. Sizes are given in points at 96 dpi and set in logical pixels, so that text
+/// keeps its place in the twips layout whatever the screen's dpi (Qt scales the rest).
+QFont font(const FontDesign& design);
+
+} // namespace forms

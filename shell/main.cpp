@@ -1,0 +1,5 @@
+#include "shell/startup.h"
+
+int main(int, char* argv[]) {
+    return zabava::runGame(argv[0]);
+}
