@@ -76,7 +76,7 @@ void PictureButton::paintEvent(QPaintEvent*) {
 void PictureButton::keyPressEvent(QKeyEvent* event) {
     // A focused button answers Enter as it does Space; no button is a default button.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        event->modifiers() == Qt::NoModifier) {
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         if (!event->isAutoRepeat())
             click();
         return;

@@ -20,6 +20,7 @@ public:
 
     /// The space inside the bevel, where the caption must fit.
     QRect faceRect() const;
+    QColor faceColour() const { return m_faceColour; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
