@@ -1,0 +1,11 @@
+#pragma once
+
+#include "riddles/riddle_page.h"
+
+class Form5;
+
+/// The first riddle page; its answer is Image5.
+class Form4 final : public riddles::RiddlePage<Form4, Form5> {
+public:
+    Form4();
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "riddles/riddle_page.h"
+
+class Form6;
+
+/// The second riddle page; its answer is Image5.
+class Form5 final : public riddles::RiddlePage<Form5, Form6> {
+public:
+    Form5();
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "riddles/riddle_page.h"
+
+class Form7;
+
+/// The third riddle page; its answer is Image3.
+class Form6 final : public riddles::RiddlePage<Form6, Form7> {
+public:
+    Form6();
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "shell/form.h"
+
+/// The riddles solved: Нелли thanks the child, who may go back to the riddles or leave the game.
+class Form7 final : public forms::Form {
+public:
+    Form7();
+
+private:
+    void Command1_Click();
+    void Command2_Click();
+};
