@@ -1,5 +1,8 @@
 #include "form3.h"
 
+#include "arithmetic/form8.h"
+#include "riddles/form4.h"
+
 using namespace forms;
 
 namespace {
@@ -48,4 +51,21 @@ const ScreenDesign formDesign{
 } // namespace
 
 Form3::Form3()
-    : Form(formDesign) {}
+    : Form(formDesign) {
+    onClick("Command1", [this] { Command1_Click(); });
+    onClick("Command2", [this] { Command2_Click(); });
+}
+
+// "Выбрать!" on the left: the first riddle page takes the chooser's place.
+void Form3::Command1_Click() {
+    forms::screen<Form4>().setVisible(true);
+    forms::screen<Form3>().setVisible(false);
+}
+
+// "Выбрать!" on the right: the arithmetic test comes on view, the chooser goes, and the first
+// question is asked.
+void Form3::Command2_Click() {
+    forms::screen<Form8>().setVisible(true);
+    forms::screen<Form3>().setVisible(false);
+    forms::screen<Form8>().Test();
+}

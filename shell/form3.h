@@ -8,4 +8,6 @@ public:
     Form3();
 
 private:
+    void Command1_Click();
+    void Command2_Click();
 };
