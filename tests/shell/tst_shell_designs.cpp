@@ -56,23 +56,24 @@ private slots:
         QTest::addColumn<PixelBoxes>("boxes");
         QTest::newRow("Form1") << 1 << "Form1" << QSize(791, 440)
                                << PixelBoxes{{"Command1", {640, 376, 137, 49}},
-                                        {"Label1", {360, 24, 313, 81}},
-                                        {"Image1", {0, 0, 792, 441}}};
+                                             {"Label1", {360, 24, 313, 81}},
+                                             {"Image1", {0, 0, 792, 441}}};
         QTest::newRow("Form2") << 2 << "Form2" << QSize(1005, 518)
                                << PixelBoxes{{"Command1", {760, 464, 209, 41}},
-                                        {"Label3", {40, 432, 249, 65}},
-                                        {"Label2", {336, 72, 641, 401}},
-                                        {"Label1", {320, 24, 329, 49}},
-                                        {"Image1", {0, -8, 1004, 526}}};
+                                             {"Label3", {40, 432, 249, 65}},
+                                             {"Label2", {336, 72, 641, 401}},
+                                             {"Label1", {320, 24, 329, 49}},
+                                             {"Image1", {0, -8, 1004, 526}}};
         QTest::newRow("Form3") << 3 << "Form3" << QSize(911, 408)
                                << PixelBoxes{{"Command2", {704, 344, 169, 57}},
-                                        {"Command1", {24, 344, 201, 57}},
-                                        {"Label2", {696, 240, 185, 73}},
-                                        {"Label1", {24, 168, 241, 169}},
-                                        {"Image1", {0, 0, 912, 408}}};
+                                             {"Command1", {24, 344, 201, 57}},
+                                             {"Label2", {696, 240, 185, 73}},
+                                             {"Label1", {24, 168, 241, 169}},
+                                             {"Image1", {0, 0, 912, 408}}};
     }
 
-    // PixelBoxes in pixels and the stacking order, topmost first; resizing moves and scales nothing.
+    // PixelBoxes in pixels and the stacking order, topmost first; resizing moves and scales
+    // nothing.
     void geometry() {
         QFETCH(int, number);
         QFETCH(QString, caption);

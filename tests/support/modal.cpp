@@ -93,7 +93,15 @@ ModalScript::Step ModalScript::type(const QString& text) {
         QLineEdit* edit = field(box);
         if (!edit)
             return;
-        QTest::keyClicks(edit, text);
+        // Key by key; a character beyond ASCII arrives as the text of a key the way an input
+        // method delivers it.
+        for (QChar character : text) {
+            if (character.unicode() < 128 && character.isPrint())
+                QTest::keyClick(edit, char(character.unicode()));
+            else
+                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(character),
+                                    Qt::NoModifier);
+        }
         QTest::keyClick(edit, Qt::Key_Return);
     };
 }
