@@ -63,7 +63,7 @@ plane {
   0, 1
   pigment { granite color_map { [0 rgb <0.42, 0.45, 0.5>] [1 rgb <0.62, 0.64, 0.66>] } scale 0.6 }
   normal { bumps 0.6 scale 0.3 }
-  finish { diffuse 0.8 specular 0.1 ambient 0.06 }
+  finish { diffuse 0.8 ambient 0.06 }
 }
 object { Rock scale <2.2, 1.1, 1.6> translate <5.6, 0, 3> }
 object { Rock scale <1.2, 0.8, 1.0> translate <4.0, 0, 2> }
@@ -94,7 +94,7 @@ Weed(5.0, 3.6, 3.2, 0.3)
   union {
     sphere { 0, 1 scale <1.35, 1.0, 0.62>
       pigment { gradient y color_map { [0 rgb Body * 1.25 + <0.1, 0.1, 0.05>] [0.5 rgb Body] [1 rgb Body * 0.75] } scale 2 translate -y }
-      finish { phong 0.9 phong_size 70 specular 0.3 diffuse 0.75 ambient 0.08 }
+      finish { phong 0.9 phong_size 70 diffuse 0.75 ambient 0.08 }
     }
     // tail
     prism { linear_sweep linear_spline -0.08, 0.08, 4,
@@ -132,7 +132,7 @@ object { Fish(<1.0, 0.7, 0.02>, <1.0, 0.3, 0.02>) scale 0.5 rotate <0, 200, 0> t
     texture {
       pigment { hexagon rgb <0.22, 0.10, 0.02>, rgb <0.45, 0.26, 0.05>, rgb <0.12, 0.25, 0.05> scale 0.42 rotate 90 * x }
       normal { crackle 0.5 scale 0.42 }
-      finish { phong 0.8 phong_size 60 specular 0.3 diffuse 0.75 ambient 0.08 }
+      finish { phong 0.8 phong_size 60 diffuse 0.75 ambient 0.08 }
     }
   }
   // belly rim
@@ -152,7 +152,7 @@ object { Turtle scale 1.15 rotate <8, -20, 6> translate <1.2, 2.2, 0> }
 #declare Bubble = sphere {
   0, 1
   pigment { rgbf <0.9, 0.97, 1.0, 0.93> }
-  finish { phong 1 phong_size 150 specular 0.6 reflection 0.12 ambient 0 diffuse 0.1 }
+  finish { phong 1 phong_size 150 reflection 0.12 ambient 0 diffuse 0.1 }
   interior { ior 1.2 }
 }
 object { Bubble scale 0.38 translate <-0.4, 6.8, -1.5> }
