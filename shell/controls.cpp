@@ -53,14 +53,22 @@ void PictureButton::paintEvent(QPaintEvent*) {
         const QImage picture = Pictures::shared().covering(m_picture, width);
         painter.drawImage(QRectF(face), picture, coveringSource(picture, face.size()));
     }
-    // A wash of the button's own colour keeps the caption readable over any part of the picture.
+    // A light wash of the button's own colour tints the picture; a halo of it round the letters
+    // keeps the caption readable over any part of the picture.
     QColor wash = m_faceColour;
-    wash.setAlphaF(m_hovered && isEnabled() ? 0.42f : 0.55f);
+    wash.setAlphaF(m_hovered && isEnabled() ? 0.22f : 0.34f);
     painter.fillRect(face, wash);
 
     painter.setFont(font());
+    const int flags = Qt::AlignCenter | Qt::TextSingleLine;
+    QColor halo = m_faceColour.lighter(115);
+    halo.setAlphaF(0.7f);
+    painter.setPen(halo);
+    for (const QPoint offset : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1),
+                                QPoint(-1, -1), QPoint(1, 1), QPoint(-1, 1), QPoint(1, -1)})
+        painter.drawText(face.translated(offset), flags, text());
     painter.setPen(palette().color(QPalette::ButtonText));
-    painter.drawText(face, Qt::AlignCenter | Qt::TextSingleLine, text());
+    painter.drawText(face, flags, text());
     painter.restore();
 
     qDrawWinButton(&painter, rect(), palette(), sunken, nullptr);
