@@ -2,6 +2,9 @@
 // box, its text colour reaches a contrast ratio of 4.5:1 at the median and 3:1 for 95% of them.
 #include "game.h"
 
+#include "arithmetic/form8.h"
+#include "arithmetic/form9.h"
+#include "riddles/form7.h"
 #include "shell/form1.h"
 #include "shell/form2.h"
 #include "shell/form3.h"
@@ -41,6 +44,9 @@ const QList<QPair<const char*, MakeScreen>>& screensWithCaptions() {
         {"Form1", []() -> Form& { return screen<Form1>(); }},
         {"Form2", []() -> Form& { return screen<Form2>(); }},
         {"Form3", []() -> Form& { return screen<Form3>(); }},
+        {"Form7", []() -> Form& { return screen<Form7>(); }},
+        {"Form8", []() -> Form& { return screen<Form8>(); }},
+        {"Form9", []() -> Form& { return screen<Form9>(); }},
     };
     return all;
 }
