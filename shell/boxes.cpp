@@ -70,17 +70,29 @@ private:
 class WindowBoxes final : public Boxes {
 public:
     void messageBox(const QString& text, int style, const QString& title) override {
-        QMessageBox box(iconForStyle(style), title, text, QMessageBox::Ok, boxParent());
+        QWidget* screen = boxParent();
+        QMessageBox box(iconForStyle(style), title, text, QMessageBox::Ok, screen);
         box.setTextFormat(Qt::PlainText);
         box.exec();
+        giveBackActivation(screen);
     }
 
     QString inputBox(const QString& prompt, const QString& title) override {
-        InputDialog box(prompt, title, boxParent());
-        return box.exec() == QDialog::Accepted ? box.text() : QString();
+        QWidget* screen = boxParent();
+        InputDialog box(prompt, title, screen);
+        const QString answer = box.exec() == QDialog::Accepted ? box.text() : QString();
+        giveBackActivation(screen);
+        return answer;
     }
 
 private:
+    // The screen behind a box is active again once the box has gone, with its own focus, as a
+    // window manager would leave it; without one, no window would take the keys.
+    static void giveBackActivation(QWidget* screen) {
+        if (screen && screen->isVisible())
+            screen->activateWindow();
+    }
+
     // Centred over the screen on view, if any.
     static QWidget* boxParent() {
         return Screens::exists() ? Screens::current().onView() : nullptr;

@@ -1,13 +1,6 @@
 // Every caption that stands straight on a picture is readable: against the picture pixels in its
 // box, its text colour reaches a contrast ratio of 4.5:1 at the median and 3:1 for 95% of them.
-#include "game.h"
-
-#include "arithmetic/form8.h"
-#include "arithmetic/form9.h"
-#include "riddles/form7.h"
-#include "shell/form1.h"
-#include "shell/form2.h"
-#include "shell/form3.h"
+#include "gametest.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -15,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <memory>
 
 using namespace forms;
@@ -37,51 +29,31 @@ double contrast(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-using MakeScreen = std::function<Form&()>;
-
-const QList<QPair<const char*, MakeScreen>>& screensWithCaptions() {
-    static const QList<QPair<const char*, MakeScreen>> all = {
-        {"Form1", []() -> Form& { return screen<Form1>(); }},
-        {"Form2", []() -> Form& { return screen<Form2>(); }},
-        {"Form3", []() -> Form& { return screen<Form3>(); }},
-        {"Form7", []() -> Form& { return screen<Form7>(); }},
-        {"Form8", []() -> Form& { return screen<Form8>(); }},
-        {"Form9", []() -> Form& { return screen<Form9>(); }},
-    };
-    return all;
-}
-
 } // namespace
 
-class CaptionContrastTest : public QObject {
+class CaptionContrastTest : public testing::GameTest {
     Q_OBJECT
 
-    std::unique_ptr<testing::GameRun> m_run;
-
 private slots:
-    void initTestCase() { testing::prepareApplication(); }
-    void init() { m_run = std::make_unique<testing::GameRun>(); }
-    void cleanup() { m_run.reset(); }
 
     void captionIsReadable_data() {
-        QTest::addColumn<int>("screenIndex");
+        QTest::addColumn<QString>("screenName");
         QTest::addColumn<QString>("label");
         testing::GameRun run;
-        for (int i = 0; i < screensWithCaptions().size(); ++i) {
-            Form& form = screensWithCaptions()[i].second();
+        for (const QString& name : testing::screenNames()) {
+            Form& form = testing::screenNamed(name);
             for (QWidget* control : form.controls())
                 if (auto* label = qobject_cast<QLabel*>(control);
                     label && !label->autoFillBackground())
-                    QTest::addRow("%s %s", screensWithCaptions()[i].first,
-                                  qPrintable(label->objectName()))
-                        << i << label->objectName();
+                    QTest::addRow("%s %s", qPrintable(name), qPrintable(label->objectName()))
+                        << name << label->objectName();
         }
     }
 
     void captionIsReadable() {
-        QFETCH(int, screenIndex);
+        QFETCH(QString, screenName);
         QFETCH(QString, label);
-        Form& form = screensWithCaptions()[screenIndex].second();
+        Form& form = testing::screenNamed(screenName);
         form.setVisible(true);
         QLabel& caption = form.label(label.toStdString());
         const QColor text = caption.palette().color(QPalette::WindowText);

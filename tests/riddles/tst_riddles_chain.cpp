@@ -1,8 +1,14 @@
 // The way through the riddles: from the chooser to the first page, page by page to the
 // riddles-solved screen and back to the chooser, and in again at the first page.
-#include "game.h"
+#include "gametest.h"
+
+#include "riddles/form4.h"
+#include "riddles/form5.h"
+#include "riddles/form6.h"
+#include "riddles/form7.h"
+#include "shell/form3.h"
+
 #include "modal.h"
-#include "riddles.h"
 
 #include <QApplication>
 #include <QTest>
@@ -10,14 +16,12 @@
 #include <memory>
 
 using namespace forms;
-using riddles_test::clickOn;
-using riddles_test::isMade;
-using riddles_test::screenNamed;
+using testing::clickOn;
+using testing::isMade;
+using testing::screenNamed;
 
-class RiddleChainTest : public QObject {
+class RiddleChainTest : public testing::GameTest {
     Q_OBJECT
-
-    std::unique_ptr<testing::GameRun> m_run;
 
     struct Step {
         const char* from;
@@ -29,26 +33,20 @@ class RiddleChainTest : public QObject {
     // `to` takes its place alone. Returns the screen now on view.
     Form* take(const Step& step) {
         Form& from = screenNamed(QString::fromLatin1(step.from));
-        [&] { QCOMPARE(m_run->onView(), QList<QWidget*>{&from}); }();
+        [&] { QCOMPARE(run().onView(), QList<QWidget*>{&from}); }();
         clickOn(from.control(step.control));
         QApplication::processEvents();
         Form& to = screenNamed(QString::fromLatin1(step.to));
         [&] {
             QVERIFY(QTest::qWaitForWindowActive(&to));
-            QCOMPARE(m_run->onView(), QList<QWidget*>{&to});
+            QCOMPARE(run().onView(), QList<QWidget*>{&to});
             QCOMPARE(to.windowTitle(), QString::fromLatin1(step.to));
-            QVERIFY(!m_run->endStatus());
+            QVERIFY(!run().endStatus());
         }();
         return &to;
     }
 
 private slots:
-    void initTestCase() { testing::prepareApplication(); }
-    void init() { m_run = std::make_unique<testing::GameRun>(); }
-    void cleanup() {
-        m_run.reset();
-        QVERIFY(QApplication::topLevelWidgets().isEmpty());
-    }
 
     // Each screen is made when the way first reaches it, not before, and is the same one when
     // the way comes back to it; one screen alone is ever on view.
@@ -66,14 +64,14 @@ private slots:
         chooser.Show();
         QVERIFY(QTest::qWaitForWindowActive(&chooser));
         for (const QString& caption : riddleScreens)
-            QVERIFY2(!isMade(m_run->screens(), caption), qPrintable(caption));
+            QVERIFY2(!isMade(caption), qPrintable(caption));
 
         QList<Form*> firstMade;
         QSet<QString> reached{"Form3"};
         for (const Step& step : way) {
             const QString to = QString::fromLatin1(step.to);
             const bool firstVisit = !reached.contains(to);
-            QCOMPARE(isMade(m_run->screens(), to), !firstVisit);
+            QCOMPARE(isMade(to), !firstVisit);
             Form* onView = take(step);
             if (QTest::currentTestFailed())
                 return;
@@ -83,13 +81,13 @@ private slots:
             }
             // Nothing further along the way is made yet.
             for (const QString& caption : riddleScreens)
-                QCOMPARE(isMade(m_run->screens(), caption), reached.contains(caption));
+                QCOMPARE(isMade(caption), reached.contains(caption));
         }
         QCOMPARE(&screen<Form3>(), &chooser);
         const QList<Form*> riddlesInOrder{&screen<Form4>(), &screen<Form5>(), &screen<Form6>(),
                                           &screen<Form7>()};
         QCOMPARE(firstMade, riddlesInOrder);
-        QCOMPARE(m_run->screens().made().size(), 5u);
+        QCOMPARE(run().screens().made().size(), 5u);
         QCOMPARE(boxes.seen().size(), 0);
     }
 
@@ -121,7 +119,7 @@ private slots:
         clickOn(page.control("Image2"));
         QCOMPARE(boxes.seen().size(), 2);
         QCOMPARE(boxes.seen().back().text, QStringLiteral("неправильно"));
-        QCOMPARE(m_run->onView(), QList<QWidget*>{&page});
+        QCOMPARE(run().onView(), QList<QWidget*>{&page});
     }
 };
 

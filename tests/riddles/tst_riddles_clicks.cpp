@@ -1,9 +1,14 @@
 // The riddle pages answer clicks on their pictures alone: a wrong picture says "неправильно" in
 // a box as often as it is clicked and leaves the page as it was; the right one turns the page
 // without a word; the background, the gaps and the keys do nothing.
-#include "game.h"
+#include "gametest.h"
+
 #include "modal.h"
-#include "riddles.h"
+#include "riddles/form4.h"
+#include "riddles/form5.h"
+#include "riddles/form6.h"
+#include "riddles/form7.h"
+#include "shell/form3.h"
 
 #include <QApplication>
 #include <QTest>
@@ -12,30 +17,13 @@
 #include <memory>
 
 using namespace forms;
-using riddles_test::clickAt;
-using riddles_test::clickOn;
-using riddles_test::screenNamed;
+using testing::clickAt;
+using testing::clickOn;
 using testing::ModalScript;
+using testing::screenNamed;
 
-// Calls back when the watched screen goes out of view.
-class HideWatcher : public QObject {
-public:
-    explicit HideWatcher(std::function<void()> onHide)
-        : m_onHide(std::move(onHide)) {}
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Hide)
-            m_onHide();
-        return false;
-    }
-
-private:
-    std::function<void()> m_onHide;
-};
-
-class RiddleClicksTest : public QObject {
+class RiddleClicksTest : public testing::GameTest {
     Q_OBJECT
-
-    std::unique_ptr<testing::GameRun> m_run;
 
     // Brings a riddle page on view the way the page before it does, and waits until it is
     // active.
@@ -57,12 +45,6 @@ class RiddleClicksTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { testing::prepareApplication(); }
-    void init() { m_run = std::make_unique<testing::GameRun>(); }
-    void cleanup() {
-        m_run.reset();
-        QVERIFY(QApplication::topLevelWidgets().isEmpty());
-    }
 
     void wrongPicture_data() {
         QTest::addColumn<QString>("page");
@@ -116,11 +98,11 @@ private slots:
         QFETCH(QString, next);
         Form& form = showPage(page);
         const QImage before = form.grab().toImage();
-        const auto madeBefore = m_run->screens().made().size();
+        const auto madeBefore = run().screens().made().size();
 
         int pageOnViewDuringBox = 0;
         auto pageAloneOnView = [&](QWidget*) {
-            if (m_run->onView() == QList<QWidget*>{&form})
+            if (run().onView() == QList<QWidget*>{&form})
                 ++pageOnViewDuringBox;
         };
         ModalScript boxes;
@@ -133,9 +115,9 @@ private slots:
             QCOMPARE(boxes.seen().size(), click);
             checkWrongBox(boxes.seen().back());
             QCOMPARE(pageOnViewDuringBox, click);
-            QCOMPARE(m_run->onView(), QList<QWidget*>{&form});
-            QCOMPARE(m_run->screens().made().size(), madeBefore);
-            QVERIFY(!riddles_test::isMade(m_run->screens(), next));
+            QCOMPARE(run().onView(), QList<QWidget*>{&form});
+            QCOMPARE(run().screens().made().size(), madeBefore);
+            QVERIFY(!testing::isMade(next));
             QCOMPARE(form.grab().toImage(), before);
         }
         QVERIFY(boxes.finished());
@@ -144,8 +126,8 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(boxes.seen().size(), 3);
         QCOMPARE(boxes.unexpected(), 0);
-        QCOMPARE(m_run->onView(), QList<QWidget*>{&screenNamed(next)});
-        QVERIFY(!m_run->endStatus());
+        QCOMPARE(run().onView(), QList<QWidget*>{&screenNamed(next)});
+        QVERIFY(!run().endStatus());
     }
 
     void rightPicture_data() {
@@ -170,29 +152,27 @@ private slots:
         QFETCH(QString, right);
         QFETCH(QString, next);
         Form& form = showPage(page);
-        QVERIFY(!riddles_test::isMade(m_run->screens(), next));
+        QVERIFY(!testing::isMade(next));
         ModalScript boxes;
         int hides = 0;
         bool nextOnViewWhenHidden = false;
-        HideWatcher watcher([&] {
+        const auto watcher = testing::whenHidden(form, [&] {
             ++hides;
-            nextOnViewWhenHidden =
-                riddles_test::isMade(m_run->screens(), next) && screenNamed(next).isVisible();
+            nextOnViewWhenHidden = testing::isMade(next) && screenNamed(next).isVisible();
         });
-        form.installEventFilter(&watcher);
 
         clickOn(form.control(right.toStdString()));
-        form.removeEventFilter(&watcher);
+        form.removeEventFilter(watcher.get());
         QCOMPARE(hides, 1);
         QVERIFY(nextOnViewWhenHidden);
-        QVERIFY(riddles_test::isMade(m_run->screens(), next));
+        QVERIFY(testing::isMade(next));
         Form& following = screenNamed(next);
         QVERIFY(QTest::qWaitForWindowActive(&following));
         QCOMPARE(boxes.seen().size(), 0);
         QCOMPARE(boxes.unexpected(), 0);
-        QCOMPARE(m_run->onView(), QList<QWidget*>{&following});
+        QCOMPARE(run().onView(), QList<QWidget*>{&following});
         QVERIFY(!form.isVisible());
-        QVERIFY(!m_run->endStatus());
+        QVERIFY(!run().endStatus());
     }
 
     void deadClick_data() {
@@ -222,17 +202,17 @@ private slots:
         QWidget* there = form.childAt(point);
         QCOMPARE(there ? there->objectName() : QString(), underneath);
         const QImage before = form.grab().toImage();
-        const auto madeBefore = m_run->screens().made().size();
+        const auto madeBefore = run().screens().made().size();
         ModalScript boxes;
 
         clickAt(form, point);
         QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {}, point);
         QApplication::processEvents();
         QCOMPARE(boxes.seen().size(), 0);
-        QCOMPARE(m_run->onView(), QList<QWidget*>{&form});
-        QCOMPARE(m_run->screens().made().size(), madeBefore);
+        QCOMPARE(run().onView(), QList<QWidget*>{&form});
+        QCOMPARE(run().screens().made().size(), madeBefore);
         QCOMPARE(form.grab().toImage(), before);
-        QVERIFY(!m_run->endStatus());
+        QVERIFY(!run().endStatus());
     }
 
     void keys_data() {
@@ -246,7 +226,7 @@ private slots:
     void keys() {
         QFETCH(QString, page);
         Form& form = showPage(page);
-        const auto madeBefore = m_run->screens().made().size();
+        const auto madeBefore = run().screens().made().size();
         ModalScript boxes;
 
         for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter,
@@ -257,9 +237,9 @@ private slots:
             QCOMPARE(focused ? focused->objectName() : QString(), QString());
         }
         QCOMPARE(boxes.seen().size(), 0);
-        QCOMPARE(m_run->onView(), QList<QWidget*>{&form});
-        QCOMPARE(m_run->screens().made().size(), madeBefore);
-        QVERIFY(!m_run->endStatus());
+        QCOMPARE(run().onView(), QList<QWidget*>{&form});
+        QCOMPARE(run().screens().made().size(), madeBefore);
+        QVERIFY(!run().endStatus());
     }
 };
 

@@ -1,8 +1,13 @@
 // The riddles-solved screen: Нелли's thanks, and the two buttons back to the riddles and out of
 // the game, by mouse and keys.
-#include "game.h"
+#include "gametest.h"
+
 #include "modal.h"
-#include "riddles.h"
+#include "riddles/form4.h"
+#include "riddles/form5.h"
+#include "riddles/form6.h"
+#include "riddles/form7.h"
+#include "shell/form3.h"
 
 #include "shell/controls.h"
 
@@ -14,10 +19,8 @@
 
 using namespace forms;
 
-class Form7Test : public QObject {
+class Form7Test : public testing::GameTest {
     Q_OBJECT
-
-    std::unique_ptr<testing::GameRun> m_run;
 
     Form7& showForm7() {
         Form7& form = screen<Form7>();
@@ -45,12 +48,6 @@ class Form7Test : public QObject {
     }
 
 private slots:
-    void initTestCase() { testing::prepareApplication(); }
-    void init() { m_run = std::make_unique<testing::GameRun>(); }
-    void cleanup() {
-        m_run.reset();
-        QVERIFY(QApplication::topLevelWidgets().isEmpty());
-    }
 
     // The thanks keep both blanks after the first sentence, stand in white on the picture and
     // fit in their box in their font.
@@ -132,18 +129,18 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(boxes.seen().size(), 0);
         if (outcome == "chooser") {
-            QCOMPARE(m_run->onView(), QList<QWidget*>{&screen<Form3>()});
+            QCOMPARE(run().onView(), QList<QWidget*>{&screen<Form3>()});
             QVERIFY(!form.isVisible());
-            QVERIFY(!m_run->endStatus());
+            QVERIFY(!run().endStatus());
         } else if (outcome == "end") {
-            QCOMPARE(m_run->onView(), QList<QWidget*>{});
-            QVERIFY(!m_run->screens().isMade<Form3>());
-            QTRY_COMPARE(m_run->endStatus(), std::optional<int>(0));
+            QCOMPARE(run().onView(), QList<QWidget*>{});
+            QVERIFY(!run().screens().isMade<Form3>());
+            QTRY_COMPARE(run().endStatus(), std::optional<int>(0));
         } else {
-            QCOMPARE(m_run->onView(), QList<QWidget*>{&form});
-            QVERIFY(!m_run->screens().isMade<Form3>());
+            QCOMPARE(run().onView(), QList<QWidget*>{&form});
+            QVERIFY(!run().screens().isMade<Form3>());
             QTest::qWait(20);
-            QVERIFY(!m_run->endStatus());
+            QVERIFY(!run().endStatus());
         }
     }
 
@@ -163,10 +160,10 @@ private slots:
     // "Выход." with the mouse: Form7 goes, nothing else comes, and the game ends with 0.
     void exitByMouse() {
         Form7& form = showForm7();
-        riddles_test::clickOn(form.control("Command2"));
-        QCOMPARE(m_run->onView(), QList<QWidget*>{});
-        QCOMPARE(m_run->screens().made().size(), 1u);
-        QTRY_COMPARE(m_run->endStatus(), std::optional<int>(0));
+        testing::clickOn(form.control("Command2"));
+        QCOMPARE(run().onView(), QList<QWidget*>{});
+        QCOMPARE(run().screens().made().size(), 1u);
+        QTRY_COMPARE(run().endStatus(), std::optional<int>(0));
     }
 
     // The whole game as a program: from the title screen through the riddles, one wrong guess

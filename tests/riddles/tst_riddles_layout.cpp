@@ -1,7 +1,12 @@
 // How the riddle screens lie: every control at its box in pixels and in its place in the stack,
 // kept there when the window is resized, and what the window shows where the pictures end.
-#include "game.h"
-#include "riddles.h"
+#include "gametest.h"
+
+#include "riddles/form4.h"
+#include "riddles/form5.h"
+#include "riddles/form6.h"
+#include "riddles/form7.h"
+#include "shell/form3.h"
 
 #include "shell/controls.h"
 
@@ -15,7 +20,7 @@
 #include <memory>
 
 using namespace forms;
-using riddles_test::screenNamed;
+using testing::screenNamed;
 
 namespace {
 
@@ -90,10 +95,8 @@ QImage decoded(const QString& picture, QSize size = QSize()) {
 
 } // namespace
 
-class RiddleLayoutTest : public QObject {
+class RiddleLayoutTest : public testing::GameTest {
     Q_OBJECT
-
-    std::unique_ptr<testing::GameRun> m_run;
 
     Form& showScreen(const QString& caption) {
         Form& form = screenNamed(caption);
@@ -108,12 +111,6 @@ class RiddleLayoutTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { testing::prepareApplication(); }
-    void init() { m_run = std::make_unique<testing::GameRun>(); }
-    void cleanup() {
-        m_run.reset();
-        QVERIFY(QApplication::topLevelWidgets().isEmpty());
-    }
 
     void control_data() {
         QTest::addColumn<QString>("screen");

@@ -1,5 +1,5 @@
 // The two modal boxes, opened for real and answered from their own event loop.
-#include "game.h"
+#include "gametest.h"
 #include "modal.h"
 
 #include "shell/boxes.h"
@@ -13,18 +13,10 @@
 using namespace forms;
 using testing::ModalScript;
 
-class BoxesTest : public QObject {
+class BoxesTest : public testing::GameTest {
     Q_OBJECT
 
-    std::unique_ptr<testing::GameRun> m_run;
-
 private slots:
-    void initTestCase() { testing::prepareApplication(); }
-    void init() { m_run = std::make_unique<testing::GameRun>(); }
-    void cleanup() {
-        m_run.reset();
-        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-    }
 
     void messageBox_data() {
         QTest::addColumn<QString>("text");

@@ -1,6 +1,6 @@
 // The opening screens exactly as designed: every control's box in pixels, stacking, fonts,
 // colours, captions that fit, and what resizing and the uncovered strips show.
-#include "game.h"
+#include "gametest.h"
 
 #include "shell/controls.h"
 #include "shell/form1.h"
@@ -19,17 +19,6 @@ using namespace forms;
 
 namespace {
 
-Form& makeScreen(int number) {
-    switch (number) {
-    case 1:
-        return screen<Form1>();
-    case 2:
-        return screen<Form2>();
-    default:
-        return screen<Form3>();
-    }
-}
-
 QColor buttonFace() {
     return QApplication::palette().color(QPalette::Button);
 }
@@ -38,33 +27,31 @@ QColor buttonFace() {
 
 using PixelBoxes = QList<QPair<QString, QRect>>;
 
-class DesignsTest : public QObject {
+class DesignsTest : public testing::GameTest {
     Q_OBJECT
 
-    std::unique_ptr<testing::GameRun> m_run;
-
 private slots:
-    void initTestCase() { testing::prepareApplication(); }
-    void init() { m_run = std::make_unique<testing::GameRun>(); }
-    void cleanup() { m_run.reset(); }
 
     void geometry_data() {
-        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("screenName");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QSize>("client");
         // Topmost first, boxes in pixels.
         QTest::addColumn<PixelBoxes>("boxes");
-        QTest::newRow("Form1") << 1 << "Form1" << QSize(791, 440)
+        QTest::newRow("Form1") << "Form1"
+                               << "Form1" << QSize(791, 440)
                                << PixelBoxes{{"Command1", {640, 376, 137, 49}},
                                              {"Label1", {360, 24, 313, 81}},
                                              {"Image1", {0, 0, 792, 441}}};
-        QTest::newRow("Form2") << 2 << "Form2" << QSize(1005, 518)
+        QTest::newRow("Form2") << "Form2"
+                               << "Form2" << QSize(1005, 518)
                                << PixelBoxes{{"Command1", {760, 464, 209, 41}},
                                              {"Label3", {40, 432, 249, 65}},
                                              {"Label2", {336, 72, 641, 401}},
                                              {"Label1", {320, 24, 329, 49}},
                                              {"Image1", {0, -8, 1004, 526}}};
-        QTest::newRow("Form3") << 3 << "Form3" << QSize(911, 408)
+        QTest::newRow("Form3") << "Form3"
+                               << "Form3" << QSize(911, 408)
                                << PixelBoxes{{"Command2", {704, 344, 169, 57}},
                                              {"Command1", {24, 344, 201, 57}},
                                              {"Label2", {696, 240, 185, 73}},
@@ -75,11 +62,11 @@ private slots:
     // PixelBoxes in pixels and the stacking order, topmost first; resizing moves and scales
     // nothing.
     void geometry() {
-        QFETCH(int, number);
+        QFETCH(QString, screenName);
         QFETCH(QString, caption);
         QFETCH(QSize, client);
         QFETCH(PixelBoxes, boxes);
-        Form& form = makeScreen(number);
+        Form& form = testing::screenNamed(screenName);
         QCOMPARE(form.windowTitle(), caption);
         QCOMPARE(form.size(), client);
 
@@ -102,7 +89,7 @@ private slots:
     }
 
     void looks_data() {
-        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("screenName");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("pixelSize");
         QTest::addColumn<bool>("bold");
@@ -110,30 +97,40 @@ private slots:
         QTest::addColumn<QColor>("colour"); // a label's text, a button's face
         const QColor buttonText = QApplication::palette().color(QPalette::ButtonText);
         QTest::newRow("Form1 Command1")
-            << 1 << "Command1" << 26 << true << false << QColor(0xC0, 0xFF, 0xFF);
+            << "Form1"
+            << "Command1" << 26 << true << false << QColor(0xC0, 0xFF, 0xFF);
         QTest::newRow("Form1 Label1")
-            << 1 << "Label1" << 32 << true << false << QColor(0x00, 0x00, 0x40);
-        QTest::newRow("Form2 Command1") << 2 << "Command1" << 26 << true << false << buttonFace();
-        QTest::newRow("Form2 Label3") << 2 << "Label3" << 26 << true << false << buttonText;
-        QTest::newRow("Form2 Label2") << 2 << "Label2" << 24 << true << false << buttonText;
-        QTest::newRow("Form2 Label1") << 2 << "Label1" << 26 << true << true << buttonText;
-        QTest::newRow("Form3 Command2") << 3 << "Command2" << 26 << true << false << buttonFace();
+            << "Form1"
+            << "Label1" << 32 << true << false << QColor(0x00, 0x00, 0x40);
+        QTest::newRow("Form2 Command1") << "Form2"
+                                        << "Command1" << 26 << true << false << buttonFace();
+        QTest::newRow("Form2 Label3") << "Form2"
+                                      << "Label3" << 26 << true << false << buttonText;
+        QTest::newRow("Form2 Label2") << "Form2"
+                                      << "Label2" << 24 << true << false << buttonText;
+        QTest::newRow("Form2 Label1") << "Form2"
+                                      << "Label1" << 26 << true << true << buttonText;
+        QTest::newRow("Form3 Command2") << "Form3"
+                                        << "Command2" << 26 << true << false << buttonFace();
         QTest::newRow("Form3 Command1")
-            << 3 << "Command1" << 26 << true << false << QColor(0x80, 0xFF, 0xFF);
-        QTest::newRow("Form3 Label2") << 3 << "Label2" << 32 << true << false << buttonText;
-        QTest::newRow("Form3 Label1") << 3 << "Label1" << 32 << true << false << buttonText;
+            << "Form3"
+            << "Command1" << 26 << true << false << QColor(0x80, 0xFF, 0xFF);
+        QTest::newRow("Form3 Label2") << "Form3"
+                                      << "Label2" << 32 << true << false << buttonText;
+        QTest::newRow("Form3 Label1") << "Form3"
+                                      << "Label1" << 32 << true << false << buttonText;
     }
 
     // Fonts resolve to the built-in stand-ins at their sizes; colours are as designed; every
     // caption fits its box in the font it is drawn with.
     void looks() {
-        QFETCH(int, number);
+        QFETCH(QString, screenName);
         QFETCH(QString, name);
         QFETCH(int, pixelSize);
         QFETCH(bool, bold);
         QFETCH(bool, italic);
         QFETCH(QColor, colour);
-        Form& form = makeScreen(number);
+        Form& form = testing::screenNamed(screenName);
         QWidget& control = form.control(name.toStdString());
         const QFontInfo info(control.font());
         QCOMPARE(info.family(), QStringLiteral("Liberation Sans"));
@@ -196,15 +193,15 @@ private slots:
     // A larger window shows the button face beyond the background and keeps the picture as it
     // was.
     void enlargedWindowShowsButtonFace_data() {
-        QTest::addColumn<int>("number");
-        QTest::newRow("Form1") << 1;
-        QTest::newRow("Form2") << 2;
-        QTest::newRow("Form3") << 3;
+        QTest::addColumn<QString>("screenName");
+        QTest::newRow("Form1") << "Form1";
+        QTest::newRow("Form2") << "Form2";
+        QTest::newRow("Form3") << "Form3";
     }
 
     void enlargedWindowShowsButtonFace() {
-        QFETCH(int, number);
-        Form& form = makeScreen(number);
+        QFETCH(QString, screenName);
+        Form& form = testing::screenNamed(screenName);
         form.setVisible(true);
         const QImage before = form.grab().toImage();
         form.resize(form.width() + 200, form.height() + 150);

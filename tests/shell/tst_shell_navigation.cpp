@@ -1,5 +1,5 @@
 // The way in: start-up, the title screen, the introduction and the chooser, by mouse and keys.
-#include "game.h"
+#include "gametest.h"
 
 #include "shell/form1.h"
 #include "shell/form2.h"
@@ -14,10 +14,8 @@
 
 using namespace forms;
 
-class NavigationTest : public QObject {
+class NavigationTest : public testing::GameTest {
     Q_OBJECT
-
-    std::unique_ptr<testing::GameRun> m_run;
 
     // Shows the title screen the way start-up does and waits until it is active.
     Form1& start() {
@@ -40,19 +38,13 @@ class NavigationTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { testing::prepareApplication(); }
-    void init() { m_run = std::make_unique<testing::GameRun>(); }
-    void cleanup() {
-        m_run.reset();
-        QVERIFY(QApplication::topLevelWidgets().isEmpty());
-    }
 
     void startsWithTheTitleScreenAlone() {
         Form1& title = start();
-        QCOMPARE(m_run->screens().made().size(), 1u);
-        QVERIFY(!m_run->screens().isMade<Form2>());
-        QVERIFY(!m_run->screens().isMade<Form3>());
-        QCOMPARE(m_run->onView(), QList<QWidget*>{&title});
+        QCOMPARE(run().screens().made().size(), 1u);
+        QVERIFY(!run().screens().isMade<Form2>());
+        QVERIFY(!run().screens().isMade<Form3>());
+        QCOMPARE(run().onView(), QList<QWidget*>{&title});
         QCOMPARE(title.windowTitle(), QStringLiteral("Form1"));
         QCOMPARE(title.geometry(), QRect(75, 31, 791, 440));
         QCOMPARE(QApplication::focusWidget(), &title.control("Command1"));
@@ -71,61 +63,59 @@ private slots:
     void wayThrough() {
         QFETCH(QString, how);
         Form1& title = start();
-        QVERIFY(!m_run->screens().isMade<Form2>());
+        QVERIFY(!run().screens().isMade<Form2>());
 
         bool nextOnViewWhenHidden = false;
         // Each watcher goes with this function, so nothing of it outlives the test.
-        std::vector<std::unique_ptr<HideWatcher>> watchers;
+        std::vector<std::unique_ptr<QObject>> watchers;
         auto watchHide = [&](QWidget& old, auto nextOnView) {
-            watchers.push_back(std::make_unique<HideWatcher>(
-                [&, nextOnView] { nextOnViewWhenHidden = nextOnView(); }));
-            old.installEventFilter(watchers.back().get());
+            watchers.push_back(
+                testing::whenHidden(old, [&, nextOnView] { nextOnViewWhenHidden = nextOnView(); }));
         };
 
         watchHide(title, [this] {
-            return m_run->screens().isMade<Form2>() && screen<Form2>().isVisible();
+            return run().screens().isMade<Form2>() && screen<Form2>().isVisible();
         });
         press(title.control("Command1"), how);
         QVERIFY(nextOnViewWhenHidden);
         Form2& introduction = screen<Form2>();
         QVERIFY(QTest::qWaitForWindowActive(&introduction));
-        QCOMPARE(m_run->onView(), QList<QWidget*>{&introduction});
+        QCOMPARE(run().onView(), QList<QWidget*>{&introduction});
         QCOMPARE(QApplication::focusWidget(), &introduction.control("Command1"));
-        QVERIFY(!m_run->screens().isMade<Form3>());
+        QVERIFY(!run().screens().isMade<Form3>());
 
         nextOnViewWhenHidden = false;
         watchHide(introduction, [this] {
-            return m_run->screens().isMade<Form3>() && screen<Form3>().isVisible();
+            return run().screens().isMade<Form3>() && screen<Form3>().isVisible();
         });
         press(introduction.control("Command1"), how);
         QVERIFY(nextOnViewWhenHidden);
         Form3& chooser = screen<Form3>();
         QVERIFY(QTest::qWaitForWindowActive(&chooser));
-        QCOMPARE(m_run->onView(), QList<QWidget*>{&chooser});
+        QCOMPARE(run().onView(), QList<QWidget*>{&chooser});
         QCOMPARE(chooser.geometry(), QRect(208, 131, 911, 408));
         QCOMPARE(QApplication::focusWidget(), &chooser.control("Command1"));
-        QCOMPARE(m_run->screens().made().size(), 3u);
-        QVERIFY(!m_run->endStatus());
+        QCOMPARE(run().screens().made().size(), 3u);
+        QVERIFY(!run().endStatus());
     }
 
     void onlyTheButtonsAnswer_data() {
-        QTest::addColumn<int>("screenNumber");
+        QTest::addColumn<QString>("screenName");
         QTest::addColumn<QStringList>("silent");
-        QTest::newRow("title") << 1 << QStringList{"Label1", "Image1"};
-        QTest::newRow("introduction") << 2 << QStringList{"Label1", "Label2", "Label3", "Image1"};
-        QTest::newRow("chooser") << 3 << QStringList{"Label1", "Label2", "Image1"};
+        QTest::newRow("title") << "Form1" << QStringList{"Label1", "Image1"};
+        QTest::newRow("introduction")
+            << "Form2" << QStringList{"Label1", "Label2", "Label3", "Image1"};
+        QTest::newRow("chooser") << "Form3" << QStringList{"Label1", "Label2", "Image1"};
     }
 
     // Clicks on labels, pictures and the bare window, Esc and other keys change nothing.
     void onlyTheButtonsAnswer() {
-        QFETCH(int, screenNumber);
+        QFETCH(QString, screenName);
         QFETCH(QStringList, silent);
-        Form& form = screenNumber == 1   ? static_cast<Form&>(screen<Form1>())
-                     : screenNumber == 2 ? static_cast<Form&>(screen<Form2>())
-                                         : static_cast<Form&>(screen<Form3>());
+        Form& form = testing::screenNamed(screenName);
         form.setVisible(true);
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        const auto madeBefore = m_run->screens().made().size();
+        const auto madeBefore = run().screens().made().size();
         QWidget* focused = QApplication::focusWidget();
         for (const QString& name : silent) {
             QWidget& control = form.control(name.toStdString());
@@ -136,10 +126,10 @@ private slots:
         QTest::keyClick(focused, Qt::Key_Escape);
         QTest::keyClick(focused, Qt::Key_A);
         QApplication::processEvents();
-        QCOMPARE(m_run->screens().made().size(), madeBefore);
-        QCOMPARE(m_run->onView(), QList<QWidget*>{&form});
+        QCOMPARE(run().screens().made().size(), madeBefore);
+        QCOMPARE(run().onView(), QList<QWidget*>{&form});
         QCOMPARE(QApplication::focusWidget(), focused);
-        QVERIFY(!m_run->endStatus());
+        QVERIFY(!run().endStatus());
     }
 
     // On the title screen and the introduction the button is the only stop; on the chooser Tab
@@ -165,9 +155,9 @@ private slots:
     void endsWhenNothingIsOnView() {
         Form1& title = start();
         QApplication::processEvents();
-        QVERIFY(!m_run->endStatus());
+        QVERIFY(!run().endStatus());
         title.close();
-        QTRY_COMPARE(m_run->endStatus(), std::optional<int>(0));
+        QTRY_COMPARE(run().endStatus(), std::optional<int>(0));
     }
 
     // A screen that is minimised is still there for the child: the game goes on.
@@ -176,23 +166,8 @@ private slots:
         title.showMinimized();
         QApplication::processEvents();
         QTest::qWait(20);
-        QVERIFY(!m_run->endStatus());
+        QVERIFY(!run().endStatus());
     }
-
-private:
-    class HideWatcher : public QObject {
-    public:
-        explicit HideWatcher(std::function<void()> onHide)
-            : m_onHide(std::move(onHide)) {}
-        bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::Hide)
-                m_onHide();
-            return false;
-        }
-
-    private:
-        std::function<void()> m_onHide;
-    };
 };
 
 QTEST_MAIN(NavigationTest)

@@ -1,6 +1,6 @@
 // What the X window system itself sees of the screens: where their client areas lie and what
 // their title bars say. Runs on an X server of its own.
-#include "game.h"
+#include "gametest.h"
 #include "modal.h"
 
 #include "shell/boxes.h"
@@ -59,18 +59,14 @@ public:
 
 } // namespace
 
-class X11Test : public QObject {
+class X11Test : public testing::GameTest {
     Q_OBJECT
-
-    std::unique_ptr<testing::GameRun> m_run;
 
 private slots:
     void initTestCase() {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
         testing::prepareApplication();
     }
-    void init() { m_run = std::make_unique<testing::GameRun>(); }
-    void cleanup() { m_run.reset(); }
 
     void storedPlaces() {
         Form1& title = screen<Form1>();
@@ -93,6 +89,23 @@ private slots:
         untitled.setVisible(true);
         QVERIFY(QTest::qWaitForWindowExposed(&untitled));
         QCOMPARE(titleOf(untitled).trimmed(), QString());
+    }
+
+    // Once a box has gone, the screen behind it is active again with its own focus, so that the
+    // keys go on working without a click (no window manager gives the activation back here).
+    void screenIsActiveAgainAfterABox() {
+        Form1& title = screen<Form1>();
+        title.setVisible(true);
+        QVERIFY(QTest::qWaitForWindowActive(&title));
+        testing::ModalScript script;
+        script.then(testing::ModalScript::ok()).then(testing::ModalScript::clickCancel());
+        MessageBox(QStringLiteral("неправильно"), box_style::okOnly);
+        QVERIFY(QTest::qWaitForWindowActive(&title));
+        QCOMPARE(QApplication::focusWidget(), &title.control("Command1"));
+        InputBox(QStringLiteral("(8+6)-2"), QStringLiteral("вопрос 1"));
+        QVERIFY(QTest::qWaitForWindowActive(&title));
+        QCOMPARE(QApplication::focusWidget(), &title.control("Command1"));
+        QCOMPARE(script.seen().size(), 2);
     }
 
     // A box's title bar carries its title and nothing else.
