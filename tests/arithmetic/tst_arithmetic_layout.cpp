@@ -1,6 +1,6 @@
 // How the test screen and the farewell look: every control's box in pixels, the fonts, that
 // every caption fits, the colours and pictures as drawn, and the test screen's blank title.
-#include "game.h"
+#include "gametest.h"
 
 #include "arithmetic/form8.h"
 #include "arithmetic/form9.h"
@@ -56,19 +56,11 @@ std::pair<int, int> inkColumns(const QImage& image, const QRect& box, QRgb back)
 
 } // namespace
 
-class LayoutTest : public QObject {
+class LayoutTest : public testing::GameTest {
     Q_OBJECT
 
-    std::unique_ptr<testing::GameRun> m_run;
-
-    Form& screenNamed(const QString& name) {
-        if (name == "Form8")
-            return screen<Form8>();
-        return screen<Form9>();
-    }
-
     Form& shown(const QString& name) {
-        Form& form = screenNamed(name);
+        Form& form = testing::screenNamed(name);
         form.Show();
         [&] { QVERIFY(QTest::qWaitForWindowExposed(&form)); }();
         return form;
@@ -85,9 +77,6 @@ class LayoutTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { testing::prepareApplication(); }
-    void init() { m_run = std::make_unique<testing::GameRun>(); }
-    void cleanup() { m_run.reset(); }
 
     void clientAreas_data() {
         QTest::addColumn<QString>("screenName");

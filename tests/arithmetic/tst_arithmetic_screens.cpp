@@ -1,6 +1,6 @@
 // The arithmetic test played for real: the chooser's right button, the real input and message
 // boxes, the count display, the buttons of the test screen and the farewell, by mouse and keys.
-#include "game.h"
+#include "gametest.h"
 #include "modal.h"
 
 #include "arithmetic/form8.h"
@@ -40,10 +40,8 @@ void click(QWidget& control) {
 
 } // namespace
 
-class ScreensTest : public QObject {
+class ScreensTest : public testing::GameTest {
     Q_OBJECT
-
-    std::unique_ptr<testing::GameRun> m_run;
 
     Form8& test() { return screen<Form8>(); }
     QLabel& countLabel() { return test().label("Label2"); }
@@ -78,25 +76,19 @@ class ScreensTest : public QObject {
     void askForTheCount() { click(test().control("Command1")); }
 
 private slots:
-    void initTestCase() { testing::prepareApplication(); }
-    void init() { m_run = std::make_unique<testing::GameRun>(); }
-    void cleanup() {
-        m_run.reset();
-        QVERIFY(QApplication::topLevelWidgets().isEmpty());
-    }
 
     // The test screen is on view and the chooser gone before the first question opens; once
     // the run is over the test screen is still on view, alone, with Text1 focused.
     void chooserStartsTheTest() {
         Form3& from = chooser();
-        QVERIFY(!m_run->screens().isMade<Form8>());
+        QVERIFY(!run().screens().isMade<Form8>());
         bool testOnViewAtFirstBox = false;
         bool chooserOnViewAtFirstBox = true;
         QWidget* boxParent = nullptr;
         ModalScript script;
         script.then(ModalScript::checkThen(
             [&](QWidget* box) {
-                testOnViewAtFirstBox = m_run->screens().isMade<Form8>() && test().isVisible();
+                testOnViewAtFirstBox = run().screens().isMade<Form8>() && test().isVisible();
                 chooserOnViewAtFirstBox = from.isVisible();
                 boxParent = box->parentWidget();
             },
@@ -112,10 +104,10 @@ private slots:
         QVERIFY(script.finished());
         QCOMPARE(script.seen().size(), 20);
         QCOMPARE(script.unexpected(), 0);
-        QCOMPARE(m_run->onView(), QList<QWidget*>{&test()});
+        QCOMPARE(run().onView(), QList<QWidget*>{&test()});
         // Test moves no focus: Text1 is still the screen's focused control.
         QCOMPARE(test().focusWidget(), &countBox());
-        QVERIFY(!m_run->endStatus());
+        QVERIFY(!run().endStatus());
     }
 
     // Each input box: its title, the prompt as written, an empty field, OK and Cancel in
@@ -238,7 +230,7 @@ private slots:
         askForTheCount();
         QCOMPARE(countLabel().text(), shownLabel);
         QCOMPARE(countBox().text(), shown);
-        QCOMPARE(m_run->onView(), QList<QWidget*>{&test()});
+        QCOMPARE(run().onView(), QList<QWidget*>{&test()});
     }
 
     // "Попробовать еще?" asks all ten again, on this screen; the box keeps the old count until
@@ -254,7 +246,7 @@ private slots:
         script.then(ModalScript::checkThen(
             [&](QWidget*) {
                 shownDuringRetry = countBox().text();
-                testOnViewDuringRetry = m_run->onView() == QList<QWidget*>{&test()};
+                testOnViewDuringRetry = run().onView() == QList<QWidget*>{&test()};
             },
             ModalScript::type("12")));
         script.then(ModalScript::ok());
@@ -269,7 +261,7 @@ private slots:
 
         QCOMPARE(countLabel().text(), shownLabel);
         QCOMPARE(countBox().text(), QStringLiteral("10"));
-        QCOMPARE(m_run->onView(), QList<QWidget*>{&test()});
+        QCOMPARE(run().onView(), QList<QWidget*>{&test()});
         askForTheCount();
         QCOMPARE(countBox().text(), QStringLiteral("1"));
     }
@@ -290,8 +282,8 @@ private slots:
         QTest::keyClicks(&countBox(), " / 10");
         QCOMPARE(countBox().text(), QStringLiteral("3 / 10"));
         QCOMPARE(countLabel().text(), shownLabel);
-        QCOMPARE(m_run->onView(), QList<QWidget*>{&test()});
-        QCOMPARE(m_run->screens().made().size(), 2u);
+        QCOMPARE(run().onView(), QList<QWidget*>{&test()});
+        QCOMPARE(run().screens().made().size(), 2u);
         askForTheCount();
         QCOMPARE(countBox().text(), QStringLiteral("3"));
     }
@@ -301,15 +293,15 @@ private slots:
         playFromChooser(rightAnswers);
         askForTheCount();
         click(test().control("Command3"));
-        QCOMPARE(m_run->onView(), QList<QWidget*>{&screen<Form3>()});
+        QCOMPARE(run().onView(), QList<QWidget*>{&screen<Form3>()});
         QVERIFY(!test().isVisible());
         QCOMPARE(countLabel().text(), shownLabel);
         QCOMPARE(countBox().text(), QStringLiteral("10"));
         QApplication::processEvents();
-        QVERIFY(!m_run->endStatus());
+        QVERIFY(!run().endStatus());
 
         playFromChooser({});
-        QCOMPARE(m_run->onView(), QList<QWidget*>{&test()});
+        QCOMPARE(run().onView(), QList<QWidget*>{&test()});
         QCOMPARE(countLabel().text(), shownLabel);
         QCOMPARE(countBox().text(), QStringLiteral("10"));
         askForTheCount();
@@ -319,18 +311,18 @@ private slots:
     // "Дальше" puts the farewell in the test's place; "Выход." there ends the game with 0.
     void onToTheFarewellAndOut() {
         playFromChooser(rightAnswers);
-        QVERIFY(!m_run->screens().isMade<Form9>());
+        QVERIFY(!run().screens().isMade<Form9>());
         click(test().control("Command2"));
         Form9& farewell = screen<Form9>();
-        QCOMPARE(m_run->onView(), QList<QWidget*>{&farewell});
+        QCOMPARE(run().onView(), QList<QWidget*>{&farewell});
         QVERIFY(QTest::qWaitForWindowActive(&farewell));
         QCOMPARE(QApplication::focusWidget(), &farewell.control("Command1"));
         QApplication::processEvents();
-        QVERIFY(!m_run->endStatus());
+        QVERIFY(!run().endStatus());
 
         click(farewell.control("Command1"));
-        QVERIFY(m_run->onView().isEmpty());
-        QTRY_COMPARE(m_run->endStatus(), std::optional<int>(0));
+        QVERIFY(run().onView().isEmpty());
+        QTRY_COMPARE(run().endStatus(), std::optional<int>(0));
     }
 
     // Tab runs Text1, узнать оценку, Дальше, Назад, Попробовать еще? and round again;
@@ -384,23 +376,23 @@ private slots:
         if (expected == "count shown") {
             QCOMPARE(countLabel().text(), shownLabel);
             QCOMPARE(countBox().text(), QStringLiteral("0"));
-            QCOMPARE(m_run->onView(), QList<QWidget*>{&form});
+            QCOMPARE(run().onView(), QList<QWidget*>{&form});
         } else if (expected == "farewell") {
-            QCOMPARE(m_run->onView(), QList<QWidget*>{&screen<Form9>()});
+            QCOMPARE(run().onView(), QList<QWidget*>{&screen<Form9>()});
         } else if (expected == "chooser") {
-            QCOMPARE(m_run->onView(), QList<QWidget*>{&screen<Form3>()});
+            QCOMPARE(run().onView(), QList<QWidget*>{&screen<Form3>()});
         } else {
             QCOMPARE(script.seen().size(), 20);
             QCOMPARE(script.seen()[0].title, QStringLiteral("вопрос 1"));
             QCOMPARE(script.seen()[19].text, wrong);
-            QCOMPARE(m_run->onView(), QList<QWidget*>{&form});
+            QCOMPARE(run().onView(), QList<QWidget*>{&form});
             QCOMPARE(countLabel().text(), designLabel);
         }
         // One press, one run of the handler: no further box opened.
         QTest::qWait(20);
         QCOMPARE(script.seen().size(), expected == "questions" ? 20 : 0);
         QCOMPARE(script.unexpected(), 0);
-        QVERIFY(!m_run->endStatus());
+        QVERIFY(!run().endStatus());
     }
 
     // Esc, and Enter in the text box, press nothing on any focus stop.
@@ -418,11 +410,11 @@ private slots:
         }
         QTest::qWait(20);
         QCOMPARE(script.seen().size(), 0);
-        QCOMPARE(m_run->onView(), QList<QWidget*>{&form});
-        QCOMPARE(m_run->screens().made().size(), 1u);
+        QCOMPARE(run().onView(), QList<QWidget*>{&form});
+        QCOMPARE(run().screens().made().size(), 1u);
         QCOMPARE(countLabel().text(), designLabel);
         QCOMPARE(countBox().text(), designText);
-        QVERIFY(!m_run->endStatus());
+        QVERIFY(!run().endStatus());
     }
 };
 
