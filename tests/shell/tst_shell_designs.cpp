@@ -32,6 +32,28 @@ class DesignsTest : public testing::GameTest {
 
 private slots:
 
+    void twipsToPixels_data() {
+        QTest::addColumn<int>("twips");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("one pixel") << 15 << 1;
+        QTest::newRow("below half a pixel") << 22 << 1;
+        QTest::newRow("half a pixel and more") << 23 << 2;
+        QTest::newRow("less than half") << 7 << 0;
+        QTest::newRow("just over half") << 8 << 1;
+        QTest::newRow("zero") << 0 << 0;
+        QTest::newRow("above the window") << -120 << -8;
+        QTest::newRow("a little above") << -8 << -1;
+        QTest::newRow("hardly above") << -7 << 0;
+        QTest::newRow("a wide box") << 13680 << 912;
+    }
+
+    // Twips become whole pixels, the nearest ones.
+    void twipsToPixels() {
+        QFETCH(int, twips);
+        QFETCH(int, expected);
+        QCOMPARE(pixels(twips), expected);
+    }
+
     void geometry_data() {
         QTest::addColumn<QString>("screenName");
         QTest::addColumn<QString>("caption");
