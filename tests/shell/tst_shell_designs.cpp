@@ -91,6 +91,13 @@ private slots:
         Form& form = testing::screenNamed(screenName);
         QCOMPARE(form.windowTitle(), caption);
         QCOMPARE(form.size(), client);
+        // An ordinary window: title bar, close, minimise and maximise boxes, freely sizable, the
+        // platform's own icon.
+        QCOMPARE(form.windowType(), Qt::Window);
+        QVERIFY(!(form.windowFlags() & Qt::CustomizeWindowHint));
+        QCOMPARE(form.minimumSize(), QSize(0, 0));
+        QCOMPARE(form.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        QVERIFY(form.windowIcon().isNull());
 
         QStringList stacked; // bottom first, as Qt keeps its children
         for (QObject* child : form.children())
