@@ -13,16 +13,6 @@ namespace {
 
 constexpr int bevelWidth = 2;
 
-// The middle band of `source` with the proportions of `target`: the picture covers the face
-// without being distorted.
-QRectF coveringSource(const QImage& source, const QSizeF& target) {
-    const QSizeF sourceSize = source.deviceIndependentSize() * source.devicePixelRatio();
-    QSizeF band = target.scaled(sourceSize, Qt::KeepAspectRatio);
-    return QRectF(
-        QPointF((sourceSize.width() - band.width()) / 2, (sourceSize.height() - band.height()) / 2),
-        band);
-}
-
 } // namespace
 
 PictureButton::PictureButton(std::string_view picture, const QColor& faceColour, QWidget* parent)
@@ -48,11 +38,10 @@ void PictureButton::paintEvent(QPaintEvent*) {
     painter.setClipRect(face);
     if (sunken)
         painter.translate(1, 1);
-    if (!m_picture.empty()) {
-        const int width = int(std::ceil(face.width() * devicePixelRatioF()));
-        const QImage picture = Pictures::shared().covering(m_picture, width);
-        painter.drawImage(QRectF(face), picture, coveringSource(picture, face.size()));
-    }
+    // The picture scaled to this face once, not at every paint.
+    if (!m_picture.empty())
+        painter.drawImage(face.topLeft(),
+                          Pictures::shared().face(m_picture, face.size(), devicePixelRatioF()));
     // A light wash of the button's own colour tints the picture; a halo of it round the letters
     // keeps the caption readable over any part of the picture.
     QColor wash = m_faceColour;
@@ -112,15 +101,14 @@ PictureBox::PictureBox(std::string_view picture, bool stretch, QWidget* parent)
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
-    const qreal ratio = devicePixelRatioF();
-    if (m_image.isNull() || m_imageRatio != ratio) {
-        m_image = m_stretch ? Pictures::shared().stretched(m_picture, size(), ratio)
-                            : Pictures::shared().natural(m_picture);
-        m_imageRatio = ratio;
-    }
+    // The box keeps no picture of its own: the cache holds it while the screen may show it, and
+    // lets it go once the screen is out of the way.
+    const QImage image = m_stretch
+                             ? Pictures::shared().stretched(m_picture, size(), devicePixelRatioF())
+                             : Pictures::shared().natural(m_picture);
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QPoint(0, 0), m_image);
+    painter.drawImage(QPoint(0, 0), image);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {

@@ -56,8 +56,6 @@ private:
     std::string m_picture;
     bool m_stretch;
     bool m_pressed = false;
-    QImage m_image;
-    qreal m_imageRatio = 0;
 };
 
 /// A group frame: its colour fills the box, an etched line runs round it and the caption sits on

@@ -1,15 +1,53 @@
 #include "pictures.h"
 
+#include <QCoreApplication>
 #include <QImageReader>
+#include <QPainter>
+#include <QSet>
+#include <QThread>
+#include <QThreadPool>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 namespace forms {
 
+namespace {
+
+QString text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+QSize devicePixels(QSize size, qreal devicePixelRatio) {
+    return QSize(int(std::ceil(size.width() * devicePixelRatio)),
+                 int(std::ceil(size.height() * devicePixelRatio)));
+}
+
+// The middle band of `source` with the proportions of `target`: the picture covers the face
+// without being distorted.
+QRectF coveringSource(const QImage& source, const QSizeF& target) {
+    const QSizeF sourceSize = source.deviceIndependentSize() * source.devicePixelRatio();
+    QSizeF band = target.scaled(sourceSize, Qt::KeepAspectRatio);
+    return QRectF(
+        QPointF((sourceSize.width() - band.width()) / 2, (sourceSize.height() - band.height()) / 2),
+        band);
+}
+
+} // namespace
+
+/// One decode of one picture at one size: queued for a worker, under way, or done.
+struct Pictures::Decoding {
+    enum class State { Queued, Running, Done };
+    std::string name;
+    QSize size;
+    State state = State::Queued;
+    QImage image;
+    QString error;
+};
+
 QString picturePath(std::string_view name) {
-    return QStringLiteral(":/pictures/") + QString::fromUtf8(name.data(), qsizetype(name.size())) +
-           QStringLiteral(".jpg");
+    return QStringLiteral(":/pictures/") + text(name) + QStringLiteral(".jpg");
 }
 
 Pictures& Pictures::shared() {
@@ -17,62 +55,235 @@ Pictures& Pictures::shared() {
     return pictures;
 }
 
+Pictures::Pictures() = default;
+
+Pictures::~Pictures() {
+    stopPreparing();
+}
+
 QSize Pictures::pixelSize(std::string_view name) {
+    static std::mutex mutex;
+    static QHash<QString, QSize> sizes;
+    const QString key = text(name);
+    {
+        std::lock_guard lock(mutex);
+        if (auto found = sizes.constFind(key); found != sizes.constEnd())
+            return *found;
+    }
     QImageReader reader(picturePath(name));
     const QSize size = reader.size();
     if (!size.isValid())
         throw std::runtime_error("no built-in picture " + std::string(name));
+    std::lock_guard lock(mutex);
+    sizes.insert(key, size);
     return size;
 }
 
-QImage Pictures::cached(const QString& key, std::string_view name, QSize decodedSize) {
-    if (auto found = m_images.constFind(key); found != m_images.constEnd())
-        return *found;
-    QImageReader reader(picturePath(name));
-    if (decodedSize.isValid())
-        reader.setScaledSize(decodedSize);
+Pictures::Request Pictures::request(const PictureUse& use, qreal devicePixelRatio) {
+    const QString name = text(use.name);
+    switch (use.kind) {
+    case PictureUse::Kind::Stretched: {
+        const QSize device = devicePixels(use.size, devicePixelRatio);
+        return {QStringLiteral("%1@%2x%3").arg(name).arg(device.width()).arg(device.height()),
+                std::string(use.name), device};
+    }
+    case PictureUse::Kind::Natural:
+        return {name, std::string(use.name), QSize()};
+    case PictureUse::Kind::Covering: {
+        const QSize full = pixelSize(use.name);
+        const int width = int(std::ceil(use.size.width() * devicePixelRatio));
+        int eighths = 1;
+        while (eighths < 8 && (full.width() * eighths + 7) / 8 < width)
+            ++eighths;
+        // The decoder rounds each side up when it scales by eighths; ask for exactly that.
+        const QSize decoded((full.width() * eighths + 7) / 8, (full.height() * eighths + 7) / 8);
+        return {QStringLiteral("%1/%2").arg(name).arg(eighths), std::string(use.name),
+                eighths == 8 ? QSize() : decoded};
+    }
+    }
+    throw std::invalid_argument("unknown picture use");
+}
+
+void Pictures::decode(const std::shared_ptr<Decoding>& decoding, bool onDemand) {
+    QImageReader reader(picturePath(decoding->name));
+    if (decoding->size.isValid())
+        reader.setScaledSize(decoding->size);
     QImage image = reader.read();
-    if (image.isNull())
-        throw std::runtime_error("cannot decode the picture " + std::string(name) + ": " +
-                                 reader.errorString().toStdString());
-    m_images.insert(key, image);
+    const QString error = image.isNull() ? reader.errorString() : QString();
+    {
+        std::lock_guard lock(m_mutex);
+        decoding->image = std::move(image);
+        decoding->error = error;
+        decoding->state = Decoding::State::Done;
+        if (onDemand)
+            ++m_decodedOnDemand;
+    }
+    m_decoded.notify_all();
+}
+
+QImage Pictures::cached(const Request& request) {
+    std::unique_lock lock(m_mutex);
+    std::shared_ptr<Decoding>& slot = m_decodings[request.key];
+    if (!slot) {
+        slot = std::make_shared<Decoding>();
+        slot->name = request.name;
+        slot->size = request.size;
+    }
+    const std::shared_ptr<Decoding> decoding = slot;
+    if (decoding->state == Decoding::State::Queued) {
+        // No worker has started on it: waiting for one would only take longer.
+        decoding->state = Decoding::State::Running;
+        lock.unlock();
+        decode(decoding, true);
+        lock.lock();
+    } else {
+        m_decoded.wait(lock, [&] { return decoding->state == Decoding::State::Done; });
+    }
+    if (decoding->image.isNull()) {
+        // A failed decode is not kept: the next request tries again and fails the same way.
+        if (auto found = m_decodings.find(request.key);
+            found != m_decodings.end() && *found == decoding)
+            m_decodings.erase(found);
+        throw std::runtime_error("cannot decode the picture " + decoding->name + ": " +
+                                 decoding->error.toStdString());
+    }
+    return decoding->image;
+}
+
+QImage Pictures::picture(const PictureUse& use, qreal devicePixelRatio) {
+    QImage image = cached(request(use, devicePixelRatio));
+    if (use.kind == PictureUse::Kind::Stretched)
+        image.setDevicePixelRatio(devicePixelRatio);
     return image;
 }
 
 QImage Pictures::stretched(std::string_view name, QSize size, qreal devicePixelRatio) {
-    const QSize device(int(std::ceil(size.width() * devicePixelRatio)),
-                       int(std::ceil(size.height() * devicePixelRatio)));
-    const QString key = QStringLiteral("%1@%2x%3")
-                            .arg(QString::fromUtf8(name.data(), qsizetype(name.size())))
-                            .arg(device.width())
-                            .arg(device.height());
-    QImage image = cached(key, name, device);
-    image.setDevicePixelRatio(devicePixelRatio);
-    return image;
+    return picture({PictureUse::Kind::Stretched, name, size}, devicePixelRatio);
 }
 
 QImage Pictures::natural(std::string_view name) {
-    return cached(QString::fromUtf8(name.data(), qsizetype(name.size())), name, QSize());
+    return picture({PictureUse::Kind::Natural, name, {}}, 1.0);
 }
 
 QImage Pictures::covering(std::string_view name, int width) {
-    const QSize full = pixelSize(name);
-    int eighths = 1;
-    while (eighths < 8 && (full.width() * eighths + 7) / 8 < width)
-        ++eighths;
-    // The decoder rounds each side up when it scales by eighths; ask for exactly that.
-    const QSize decoded((full.width() * eighths + 7) / 8, (full.height() * eighths + 7) / 8);
-    const QString key = QStringLiteral("%1/%2")
-                            .arg(QString::fromUtf8(name.data(), qsizetype(name.size())))
-                            .arg(eighths);
-    return cached(key, name, eighths == 8 ? QSize() : decoded);
+    return picture({PictureUse::Kind::Covering, name, QSize(width, 0)}, 1.0);
+}
+
+QImage Pictures::face(std::string_view name, QSize face, qreal devicePixelRatio) {
+    const QString key = QStringLiteral("%1#%2x%3@%4")
+                            .arg(text(name))
+                            .arg(face.width())
+                            .arg(face.height())
+                            .arg(devicePixelRatio);
+    {
+        std::lock_guard lock(m_mutex);
+        if (auto found = m_faces.constFind(key); found != m_faces.constEnd())
+            return *found;
+    }
+    const QImage picture = covering(name, int(std::ceil(face.width() * devicePixelRatio)));
+    // Drawn as the button drew it straight from the picture, so that a face looks the same
+    // whether it is made here once or scaled at every paint.
+    QImage made(devicePixels(face, devicePixelRatio), QImage::Format_ARGB32_Premultiplied);
+    made.fill(Qt::transparent);
+    made.setDevicePixelRatio(devicePixelRatio);
+    {
+        QPainter painter(&made);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(face)), picture,
+                          coveringSource(picture, QSizeF(face)));
+    }
+    std::lock_guard lock(m_mutex);
+    m_faces.insert(key, made);
+    return made;
+}
+
+void Pictures::prepare(const std::vector<PictureUse>& uses, qreal devicePixelRatio) {
+    std::vector<std::shared_ptr<Decoding>> queued;
+    for (const PictureUse& use : uses) {
+        Request wanted;
+        try {
+            // Reading the header here, on the asking thread, also loads Qt's JPEG plugin there
+            // before any worker needs it.
+            wanted = request(use, devicePixelRatio);
+        } catch (const std::exception&) {
+            // A picture that cannot be read is reported when a screen asks for it.
+            continue;
+        }
+        std::lock_guard lock(m_mutex);
+        std::shared_ptr<Decoding>& slot = m_decodings[wanted.key];
+        if (slot)
+            continue;
+        slot = std::make_shared<Decoding>();
+        slot->name = wanted.name;
+        slot->size = wanted.size;
+        queued.push_back(slot);
+    }
+    if (queued.empty())
+        return;
+    if (!m_workers) {
+        m_workers = std::make_unique<QThreadPool>();
+        // Leave a core to the window thread; a few workers decode a screen's pictures at once.
+        m_workers->setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 4));
+        // The workers must be done before Qt's own objects go.
+        qAddPostRoutine([] { Pictures::shared().stopPreparing(); });
+    }
+    for (const std::shared_ptr<Decoding>& decoding : queued)
+        m_workers->start([this, decoding] {
+            {
+                std::lock_guard lock(m_mutex);
+                if (decoding->state != Decoding::State::Queued)
+                    return;
+                decoding->state = Decoding::State::Running;
+            }
+            decode(decoding, false);
+        });
+}
+
+void Pictures::keepOnly(const std::vector<PictureUse>& uses, qreal devicePixelRatio) {
+    QSet<QString> kept;
+    for (const PictureUse& use : uses) {
+        try {
+            kept.insert(request(use, devicePixelRatio).key);
+        } catch (const std::exception&) {
+        }
+    }
+    std::lock_guard lock(m_mutex);
+    for (auto it = m_decodings.begin(); it != m_decodings.end();) {
+        // Decodes still queued or under way are finished and kept until the next call.
+        if (!kept.contains(it.key()) && (*it)->state == Decoding::State::Done)
+            it = m_decodings.erase(it);
+        else
+            ++it;
+    }
+}
+
+void Pictures::waitForPrepared() {
+    if (m_workers)
+        m_workers->waitForDone();
+}
+
+void Pictures::stopPreparing() {
+    if (!m_workers)
+        return;
+    m_workers->clear();
+    m_workers->waitForDone();
+    m_workers.reset();
+    // What was queued and never started is decoded on demand when asked for.
 }
 
 qint64 Pictures::decodedBytes() const {
+    std::lock_guard lock(m_mutex);
     qint64 bytes = 0;
-    for (const QImage& image : m_images)
-        bytes += image.sizeInBytes();
+    for (const std::shared_ptr<Decoding>& decoding : m_decodings)
+        bytes += decoding->image.sizeInBytes();
+    for (const QImage& face : m_faces)
+        bytes += face.sizeInBytes();
     return bytes;
+}
+
+int Pictures::decodedOnDemand() const {
+    std::lock_guard lock(m_mutex);
+    return m_decodedOnDemand;
 }
 
 } // namespace forms

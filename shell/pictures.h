@@ -1,4 +1,6 @@
-// The built-in pictures, decoded at the size they are shown and kept for the life of the process.
+// The built-in pictures, decoded at the size they are shown. A picture can be decoded ahead of
+// need on worker threads, so that a screen coming on view finds its pictures ready; the window
+// thread decodes one itself only when it asks before anyone else has started on it.
 #pragma once
 
 #include <QHash>
@@ -6,14 +8,38 @@
 #include <QSize>
 #include <QString>
 
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
 #include <string_view>
+#include <vector>
+
+class QThreadPool;
 
 namespace forms {
+
+/// One picture as a screen shows it, named as the picture boxes and buttons ask for it.
+struct PictureUse {
+    enum class Kind {
+        Stretched, ///< squeezed into a box of `size` logical pixels
+        Natural,   ///< at its own pixel size
+        Covering,  ///< under button faces at most `size.width()` logical pixels wide
+    };
+    Kind kind = Kind::Natural;
+    std::string_view name;
+    QSize size;
+};
 
 class Pictures {
 public:
     /// The one cache that every screen shares.
     static Pictures& shared();
+
+    Pictures();
+    ~Pictures();
+    Pictures(const Pictures&) = delete;
+    Pictures& operator=(const Pictures&) = delete;
 
     /// The picture squeezed into `size` logical pixels (a stretched picture), decoded straight
     /// to the device pixels of a screen with `devicePixelRatio`.
@@ -27,15 +53,57 @@ public:
     /// as the faces of all the buttons.
     QImage covering(std::string_view name, int width);
 
-    /// The picture's own size, read from its header.
+    /// What a button face of `face` logical pixels shows: the middle band of the covering
+    /// picture with the face's proportions, smoothly scaled over the whole face. Made once for
+    /// each face size and kept.
+    QImage face(std::string_view name, QSize face, qreal devicePixelRatio);
+
+    /// The picture as `use` shows it on a screen with `devicePixelRatio`.
+    QImage picture(const PictureUse& use, qreal devicePixelRatio);
+
+    /// Starts decoding `uses` on worker threads and returns at once. A picture already decoded,
+    /// or under way, is not decoded again.
+    void prepare(const std::vector<PictureUse>& uses, qreal devicePixelRatio);
+
+    /// Lets go of every decoded picture except those of `uses` and the button faces; one let go
+    /// of is decoded again when it is next asked for.
+    void keepOnly(const std::vector<PictureUse>& uses, qreal devicePixelRatio);
+
+    /// Waits until every decode started by prepare() has finished.
+    void waitForPrepared();
+
+    /// Drops the decodes that have not started and waits for those under way. Runs by itself
+    /// when the application object goes; prepare() may be called again afterwards.
+    void stopPreparing();
+
+    /// The picture's own size, read from its header once.
     static QSize pixelSize(std::string_view name);
 
     /// Bytes of decoded pixels held, for the memory report.
     qint64 decodedBytes() const;
 
+    /// How many decodes the asking thread had to make itself since the cache was made, because
+    /// no worker had started on them.
+    int decodedOnDemand() const;
+
 private:
-    QImage cached(const QString& key, std::string_view name, QSize decodedSize);
-    QHash<QString, QImage> m_images;
+    struct Decoding;
+    struct Request {
+        QString key;
+        std::string name;
+        QSize size; ///< invalid: the picture's own size
+    };
+
+    static Request request(const PictureUse& use, qreal devicePixelRatio);
+    QImage cached(const Request& request);
+    void decode(const std::shared_ptr<Decoding>& decoding, bool onDemand);
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_decoded;
+    QHash<QString, std::shared_ptr<Decoding>> m_decodings;
+    QHash<QString, QImage> m_faces;
+    std::unique_ptr<QThreadPool> m_workers;
+    int m_decodedOnDemand = 0;
 };
 
 /// The resource path of a built-in picture.

@@ -1,16 +1,36 @@
 #include "startup.h"
 
+#include "arithmetic/form8.h"
+#include "arithmetic/form9.h"
+#include "form.h"
 #include "form1.h"
+#include "form2.h"
+#include "form3.h"
 #include "look.h"
+#include "pictures.h"
+#include "riddles/form4.h"
+#include "riddles/form5.h"
+#include "riddles/form6.h"
+#include "riddles/form7.h"
 #include "screens.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QTimer>
+
+#include <dlfcn.h>
+#include <malloc.h>
 
 #include <cstdio>
+#include <cstring>
+#include <thread>
+#include <typeindex>
 
 namespace zabava {
 
 namespace {
+
+using forms::PictureUse;
 
 // On a Wayland desktop a window cannot choose its own place; through XWayland the title screen
 // and the chooser keep theirs. Without XWayland the game still runs on Wayland itself.
@@ -30,24 +50,169 @@ bool choosePlatform() {
     return true;
 }
 
+// The pictures of each screen as its design boxes show them (sizes in twips, as the designs
+// give them), and the screens its handlers can lead to.
+PictureUse stretched(std::string_view name, int widthTwips, int heightTwips) {
+    return {PictureUse::Kind::Stretched, name,
+            QSize(forms::pixels(widthTwips), forms::pixels(heightTwips))};
+}
+
+PictureUse natural(std::string_view name) {
+    return {PictureUse::Kind::Natural, name, {}};
+}
+
+// A command button of that width: its face lies inside the two-pixel bevel.
+PictureUse button(int widthTwips) {
+    return {PictureUse::Kind::Covering, "button", QSize(forms::pixels(widthTwips) - 4, 0)};
+}
+
+struct ScreenPictures {
+    std::type_index screen;
+    std::vector<PictureUse> pictures;
+    std::vector<std::type_index> next;
+};
+
+const std::vector<ScreenPictures>& screenPictures() {
+    static const std::vector<ScreenPictures> all = {
+        {typeid(Form1),
+         {button(2055), stretched("form1-background", 11880, 6615)},
+         {typeid(Form2)}},
+        {typeid(Form2), {button(3135), stretched("button", 15060, 7890)}, {typeid(Form3)}},
+        {typeid(Form3),
+         {button(2535), button(3015), stretched("form3-background", 13680, 6120)},
+         {typeid(Form4), typeid(Form8)}},
+        {typeid(Form4),
+         {stretched("form4-image5", 4200, 2760), stretched("form4-image4", 4065, 2640),
+          stretched("form4-image3", 3960, 2775), stretched("form4-image2", 4200, 2820),
+          stretched("form4-background", 12480, 6840)},
+         {typeid(Form5)}},
+        {typeid(Form5),
+         {stretched("form5-image5", 4905, 2865), natural("form5-image4"),
+          stretched("form5-image3", 4800, 2580), stretched("form5-image2", 4560, 2970),
+          stretched("form5-background", 12960, 6825)},
+         {typeid(Form6)}},
+        {typeid(Form6),
+         {stretched("form6-image5", 4080, 3840), stretched("form6-image4", 3840, 3480),
+          stretched("form6-image3", 3960, 2640), stretched("form6-image2", 4185, 2760),
+          stretched("form6-background", 13680, 7365)},
+         {typeid(Form7)}},
+        {typeid(Form7),
+         {button(1695), button(3495), stretched("form7-background", 11880, 6750)},
+         {typeid(Form3)}},
+        {typeid(Form8),
+         {button(3495), button(1455), button(2175), button(2415), natural("form8-background")},
+         {typeid(Form9), typeid(Form3)}},
+        {typeid(Form9), {button(1815), natural("form9-background")}, {}},
+    };
+    return all;
+}
+
+const ScreenPictures* picturesOf(std::type_index screen) {
+    for (const ScreenPictures& entry : screenPictures())
+        if (entry.screen == screen)
+            return &entry;
+    return nullptr;
+}
+
+// Once a screen's first frame is out, the pictures of the screens it can lead to are decoded
+// on worker threads, and every other decoded picture is let go of: a child takes longer to
+// read a screen and click than the workers take to decode the next ones.
+class PicturesAhead : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            if (auto* form = dynamic_cast<forms::Form*>(watched))
+                m_comingOnView.push_back(form);
+        } else if (event->type() == QEvent::Paint && !m_comingOnView.empty() &&
+                   watched->isWidgetType()) {
+            QWidget* window = static_cast<QWidget*>(watched)->window();
+            for (auto it = m_comingOnView.begin(); it != m_comingOnView.end(); ++it)
+                if (*it == window) {
+                    m_comingOnView.erase(it);
+                    // Posted from the first paint, it runs once that whole frame is out.
+                    QTimer::singleShot(0, this,
+                                       [form = QPointer<QWidget>(window)] { onView(form); });
+                    break;
+                }
+        }
+        return false;
+    }
+
+private:
+    static void onView(const QPointer<QWidget>& form) {
+        if (!form || !form->isVisible())
+            return;
+        const ScreenPictures* shown = picturesOf(typeid(*form));
+        if (!shown)
+            return;
+        std::vector<PictureUse> ahead;
+        for (std::type_index next : shown->next)
+            if (const ScreenPictures* following = picturesOf(next))
+                ahead.insert(ahead.end(), following->pictures.begin(), following->pictures.end());
+        std::vector<PictureUse> kept = shown->pictures;
+        kept.insert(kept.end(), ahead.begin(), ahead.end());
+        const qreal ratio = form->devicePixelRatioF();
+        forms::Pictures::shared().keepOnly(kept, ratio);
+        forms::Pictures::shared().prepare(ahead, ratio);
+    }
+
+    std::vector<QPointer<QWidget>> m_comingOnView;
+};
+
+// Fontconfig reads its configuration and caches the first time anyone asks it for a font,
+// which Qt does when the built-in fonts are added. That needs no application object, so it can
+// be done on a thread of its own while the application object is being made. (Fontconfig comes
+// with Qt's own libraries; where it is absent there is nothing to do.)
+std::thread warmFontconfig() {
+    return std::thread([] {
+        void* found = dlsym(RTLD_DEFAULT, "FcInit");
+        if (!found)
+            return;
+        int (*init)() = nullptr;
+        static_assert(sizeof init == sizeof found);
+        std::memcpy(&init, &found, sizeof init);
+        init();
+    });
+}
+
 } // namespace
+
+std::vector<forms::PictureUse> picturesShownOn(const std::type_info& screen) {
+    const ScreenPictures* entry = picturesOf(screen);
+    return entry ? entry->pictures : std::vector<forms::PictureUse>{};
+}
 
 int runGame(char* program, const std::function<void()>& started) {
     if (!choosePlatform())
         return 1;
+    // Pictures are large and come and go; from the system's own pages they go back to it the
+    // moment they are let go of, instead of staying in the heap.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+
+    // The title screen's pictures and fontconfig's set-up are made ready on other threads while
+    // the application object is made. The screen's pixel ratio is not known yet; should it not
+    // be 1, the title screen decodes its own when it paints.
+    std::thread fontconfig = warmFontconfig();
+    forms::Pictures::shared().prepare(picturesShownOn(typeid(Form1)), 1.0);
+
     // The game takes no command line: Qt sees the program's name alone.
     int argc = 1;
     char* argv[] = {program, nullptr};
     QApplication::setApplicationName(QStringLiteral("Забава"));
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
     QApplication app(argc, argv);
+    fontconfig.join();
     forms::prepareApplication(app);
 
+    PicturesAhead ahead;
+    app.installEventFilter(&ahead);
     forms::Screens screens;
     forms::screen<Form1>().setVisible(true);
     if (started)
         started();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    app.removeEventFilter(&ahead);
+    return status;
 }
 
 } // namespace zabava

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "pictures.h"
+
 #include <functional>
+#include <typeinfo>
+#include <vector>
 
 namespace zabava {
 
@@ -8,5 +12,9 @@ namespace zabava {
 /// status. `started`, if given, runs once the title screen has been shown (test programs drive
 /// the game from there).
 int runGame(char* program, const std::function<void()>& started = {});
+
+/// The pictures the screen of class `screen` shows, as its picture boxes and buttons ask for
+/// them: what the game decodes ahead of need before that screen can come on view.
+std::vector<forms::PictureUse> picturesShownOn(const std::type_info& screen);
 
 } // namespace zabava
