@@ -178,9 +178,12 @@ QImage Pictures::face(std::string_view name, QSize face, qreal devicePixelRatio)
     {
         std::lock_guard lock(m_mutex);
         if (auto found = m_faces.constFind(key); found != m_faces.constEnd())
-            return *found;
+            return found->image;
     }
-    const QImage picture = covering(name, int(std::ceil(face.width() * devicePixelRatio)));
+    const PictureUse use{PictureUse::Kind::Covering, name,
+                         QSize(int(std::ceil(face.width() * devicePixelRatio)), 0)};
+    const Request decode = request(use, 1.0);
+    const QImage picture = cached(decode);
     // Drawn as the button drew it straight from the picture, so that a face looks the same
     // whether it is made here once or scaled at every paint.
     QImage made(devicePixels(face, devicePixelRatio), QImage::Format_ARGB32_Premultiplied);
@@ -193,7 +196,7 @@ QImage Pictures::face(std::string_view name, QSize face, qreal devicePixelRatio)
                           coveringSource(picture, QSizeF(face)));
     }
     std::lock_guard lock(m_mutex);
-    m_faces.insert(key, made);
+    m_faces.insert(key, {made, decode.key});
     return made;
 }
 
@@ -222,8 +225,9 @@ void Pictures::prepare(const std::vector<PictureUse>& uses, qreal devicePixelRat
         return;
     if (!m_workers) {
         m_workers = std::make_unique<QThreadPool>();
-        // Leave a core to the window thread; a few workers decode a screen's pictures at once.
-        m_workers->setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 4));
+        // Two workers decode a screen's pictures in a fraction of the time a child looks at a
+        // screen, and leave the other cores to the window thread.
+        m_workers->setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 2));
         // The workers must be done before Qt's own objects go.
         qAddPostRoutine([] { Pictures::shared().stopPreparing(); });
     }
@@ -255,6 +259,12 @@ void Pictures::keepOnly(const std::vector<PictureUse>& uses, qreal devicePixelRa
         else
             ++it;
     }
+    for (auto it = m_faces.begin(); it != m_faces.end();) {
+        if (!kept.contains(it->covering))
+            it = m_faces.erase(it);
+        else
+            ++it;
+    }
 }
 
 void Pictures::waitForPrepared() {
@@ -276,8 +286,8 @@ qint64 Pictures::decodedBytes() const {
     qint64 bytes = 0;
     for (const std::shared_ptr<Decoding>& decoding : m_decodings)
         bytes += decoding->image.sizeInBytes();
-    for (const QImage& face : m_faces)
-        bytes += face.sizeInBytes();
+    for (const Face& face : m_faces)
+        bytes += face.image.sizeInBytes();
     return bytes;
 }
 

@@ -65,8 +65,8 @@ public:
     /// or under way, is not decoded again.
     void prepare(const std::vector<PictureUse>& uses, qreal devicePixelRatio);
 
-    /// Lets go of every decoded picture except those of `uses` and the button faces; one let go
-    /// of is decoded again when it is next asked for.
+    /// Lets go of every decoded picture except those of `uses` and the button faces made from
+    /// them; one let go of is decoded again when it is next asked for.
     void keepOnly(const std::vector<PictureUse>& uses, qreal devicePixelRatio);
 
     /// Waits until every decode started by prepare() has finished.
@@ -101,7 +101,11 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_decoded;
     QHash<QString, std::shared_ptr<Decoding>> m_decodings;
-    QHash<QString, QImage> m_faces;
+    struct Face {
+        QImage image;
+        QString covering; ///< the key of the decode it was made from
+    };
+    QHash<QString, Face> m_faces;
     std::unique_ptr<QThreadPool> m_workers;
     int m_decodedOnDemand = 0;
 };
