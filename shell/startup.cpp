@@ -22,6 +22,7 @@
 #include <malloc.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 #include <typeindex>
@@ -175,6 +176,26 @@ std::thread warmFontconfig() {
     });
 }
 
+// Qt ends the program with a fatal error, and a core dump, when the display it was told to use
+// is not there. While the application object is made, such an error becomes a clear message
+// and exit status 1 instead.
+QtMessageHandler qtMessages = nullptr;
+
+void reportMissingDisplay(QtMsgType type, const QMessageLogContext& context,
+                          const QString& message) {
+    if (type != QtFatalMsg) {
+        qtMessages(type, context, message);
+        return;
+    }
+    std::fprintf(stderr,
+                 "Забава: нет экрана, на котором можно показать игру (DISPLAY=%s, "
+                 "WAYLAND_DISPLAY=%s).\n%s\n",
+                 qgetenv("DISPLAY").constData(), qgetenv("WAYLAND_DISPLAY").constData(),
+                 message.toLocal8Bit().constData());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
 } // namespace
 
 std::vector<forms::PictureUse> picturesShownOn(const std::type_info& screen) {
@@ -200,7 +221,9 @@ int runGame(char* program, const std::function<void()>& started) {
     char* argv[] = {program, nullptr};
     QApplication::setApplicationName(QStringLiteral("Забава"));
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
+    qtMessages = qInstallMessageHandler(reportMissingDisplay);
     QApplication app(argc, argv);
+    qInstallMessageHandler(qtMessages);
     fontconfig.join();
     forms::prepareApplication(app);
 

@@ -46,8 +46,7 @@ private slots:
         const QString err = QString::fromUtf8(run.err);
         qInfo().noquote() << "standard error:" << err;
         // Qt's xcb and wayland plugins end the program with a fatal error (SIGABRT, a core
-        // dump) when their display is not there; start-up does not catch that yet.
-        QEXPECT_FAIL("", "start-up lets Qt abort when the display named is not there", Abort);
+        // dump) when their display is not there; start-up turns that into a message.
         QVERIFY2(!run.crashed, qPrintable(err));
         QCOMPARE(run.exitCode, 1);
         // A clear message, in the game's words, that names what is missing.
