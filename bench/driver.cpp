@@ -119,6 +119,7 @@ struct Options {
 };
 
 bool allPassed = true;
+std::vector<double> firstDecodes, laterDecodes;
 
 void row(const char* title, const std::vector<double>& floor, const std::vector<double>& game,
          const char* target, double limit, bool byP99) {
@@ -194,6 +195,7 @@ int main(int argc, char* argv[]) {
             run(game, {"first", route}, gameFirst);
         }
         header("first switch, ms");
+        firstDecodes = gameFirst["decoded_on_demand"];
         for (const auto& [name, samples] : gameFirst)
             if (name.rfind("first:", 0) == 0)
                 row(name.c_str() + 6, floorFirst[name], samples, "99 × ≤ 1.5", 1.5, true);
@@ -216,6 +218,7 @@ int main(int argc, char* argv[]) {
                 allGame.insert(allGame.end(), samples.begin(), samples.end());
             }
         row("every later switch", allFloor, allGame, "99 × ≤ 1.5", 1.5, true);
+        laterDecodes = gameLater["decoded_on_demand"];
     }
 
     // Peak memory: the floor's start against a whole play of the game.
@@ -240,6 +243,13 @@ int main(int argc, char* argv[]) {
                     median(gameMemory["decoded_bytes"]) / 1048576,
                     median(gameMemory["shown_bytes"]) / 1048576);
     }
+    auto most = [](const std::vector<double>& values) {
+        return values.empty() ? 0.0 : *std::max_element(values.begin(), values.end());
+    };
+    std::printf(
+        "\npictures the window thread decoded itself (most in one run): %g in the first-use "
+        "runs, %g in the loops\n",
+        most(firstDecodes), most(laterDecodes));
     std::printf("\n%s\n", allPassed ? "every target met" : "some targets MISSED");
     return 0;
 }

@@ -172,6 +172,12 @@ void quit() {
     QCoreApplication::exit(0);
 }
 
+// How many decodes the window thread had to make itself, for want of one made ahead.
+void reportDecodesAndQuit() {
+    bench::report("decoded_on_demand", double(forms::Pictures::shared().decodedOnDemand()));
+    quit();
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -193,12 +199,12 @@ int main(int argc, char* argv[]) {
         walker = std::make_unique<Walker>(
             std::vector<Segment>{{riddlesFirst ? bench::routeRiddlesFirst : bench::routeTestFirst,
                                   bench::dwellMs(), "first"}},
-            quit);
+            reportDecodesAndQuit);
     } else if (!std::strcmp(mode, "loop") && argc > 2) {
         std::vector<Segment> segments{{bench::routeTestFirst, 50, nullptr}};
         for (int i = std::atoi(argv[2]); i > 0; --i)
             segments.push_back({bench::loop, bench::dwellMs(), "later"});
-        walker = std::make_unique<Walker>(std::move(segments), quit);
+        walker = std::make_unique<Walker>(std::move(segments), reportDecodesAndQuit);
     } else if (!std::strcmp(mode, "memory")) {
         walker = std::make_unique<Walker>(
             std::vector<Segment>{{bench::wholePlay, bench::dwellMs(), nullptr}}, [] {
