@@ -175,6 +175,8 @@ const ScreenDesign formDesign{
 
 } // namespace
 
+const ScreenDesign& Form8::designTable = formDesign;
+
 Form8::Form8()
     : Form(formDesign) {
     onClick("Command1", [this] { Command1_Click(); });

@@ -10,6 +10,9 @@ class Form8 final : public forms::Form {
 public:
     Form8();
 
+    /// The screen's design, for what must know it before the screen is made.
+    static const forms::ScreenDesign& designTable;
+
     /// Asks all ten questions in order, each in an input box, and says after each one whether
     /// the answer was right. The count of right answers starts again from 0 with every run. It
     /// touches no control and shows or hides no screen.

@@ -34,6 +34,8 @@ const ScreenDesign formDesign{
 
 } // namespace
 
+const ScreenDesign& Form9::designTable = formDesign;
+
 Form9::Form9()
     : Form(formDesign) {
     onClick("Command1", [this] { Command1_Click(); });

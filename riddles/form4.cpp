@@ -47,5 +47,7 @@ const riddles::RiddleDesign riddleDesign{
 
 } // namespace
 
+const ScreenDesign& Form4::designTable = riddleDesign.screen;
+
 Form4::Form4()
     : RiddlePage(riddleDesign) {}

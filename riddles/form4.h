@@ -8,4 +8,7 @@ class Form5;
 class Form4 final : public riddles::RiddlePage<Form4, Form5> {
 public:
     Form4();
+
+    /// The screen's design, for what must know it before the screen is made.
+    static const forms::ScreenDesign& designTable;
 };

@@ -47,5 +47,7 @@ const riddles::RiddleDesign riddleDesign{
 
 } // namespace
 
+const ScreenDesign& Form5::designTable = riddleDesign.screen;
+
 Form5::Form5()
     : RiddlePage(riddleDesign) {}

@@ -8,4 +8,7 @@ class Form6;
 class Form5 final : public riddles::RiddlePage<Form5, Form6> {
 public:
     Form5();
+
+    /// The screen's design, for what must know it before the screen is made.
+    static const forms::ScreenDesign& designTable;
 };

@@ -48,5 +48,7 @@ const riddles::RiddleDesign riddleDesign{
 
 } // namespace
 
+const ScreenDesign& Form6::designTable = riddleDesign.screen;
+
 Form6::Form6()
     : RiddlePage(riddleDesign) {}

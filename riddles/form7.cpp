@@ -42,6 +42,8 @@ const ScreenDesign formDesign{
 
 } // namespace
 
+const ScreenDesign& Form7::designTable = formDesign;
+
 Form7::Form7()
     : Form(formDesign) {
     onClick("Command1", [this] { Command1_Click(); });

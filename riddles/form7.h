@@ -7,6 +7,9 @@ class Form7 final : public forms::Form {
 public:
     Form7();
 
+    /// The screen's design, for what must know it before the screen is made.
+    static const forms::ScreenDesign& designTable;
+
 private:
     void Command1_Click();
     void Command2_Click();

@@ -15,6 +15,23 @@ constexpr int bevelWidth = 2;
 
 } // namespace
 
+std::vector<PictureUse> picturesShownBy(const ScreenDesign& design) {
+    std::vector<PictureUse> uses;
+    for (const ControlDesign& control : design.controls) {
+        if (control.picture.empty())
+            continue;
+        const QSize box(pixels(control.box.width), pixels(control.box.height));
+        if (control.kind == ControlKind::CommandButton)
+            uses.push_back({PictureUse::Kind::Covering, control.picture,
+                            QSize(box.width() - 2 * bevelWidth, 0)});
+        else if (control.stretch)
+            uses.push_back({PictureUse::Kind::Stretched, control.picture, box});
+        else
+            uses.push_back({PictureUse::Kind::Natural, control.picture, {}});
+    }
+    return uses;
+}
+
 PictureButton::PictureButton(std::string_view picture, const QColor& faceColour, QWidget* parent)
     : QAbstractButton(parent)
     , m_picture(picture)

@@ -1,6 +1,9 @@
 // The controls that Qt's stock widgets do not draw as the designs want them.
 #pragma once
 
+#include "design.h"
+#include "pictures.h"
+
 #include <QAbstractButton>
 #include <QImage>
 #include <QWidget>
@@ -9,6 +12,10 @@
 #include <string_view>
 
 namespace forms {
+
+/// The pictures that a screen of `design` shows, each as its picture box or button face asks
+/// for it: what to decode for the screen before it comes on view.
+std::vector<PictureUse> picturesShownBy(const ScreenDesign& design);
 
 /// A graphical command button: the button picture fills its face under a translucent wash of the
 /// button's colour, and the caption stands on it in the button-text colour. Enter presses it as

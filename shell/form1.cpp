@@ -38,6 +38,8 @@ const ScreenDesign formDesign{
 
 } // namespace
 
+const ScreenDesign& Form1::designTable = formDesign;
+
 Form1::Form1()
     : Form(formDesign) {
     onClick("Command1", [this] { Command1_Click(); });

@@ -48,6 +48,8 @@ const ScreenDesign formDesign{
 
 } // namespace
 
+const ScreenDesign& Form2::designTable = formDesign;
+
 Form2::Form2()
     : Form(formDesign) {
     onClick("Command1", [this] { Command1_Click(); });

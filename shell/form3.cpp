@@ -50,6 +50,8 @@ const ScreenDesign formDesign{
 
 } // namespace
 
+const ScreenDesign& Form3::designTable = formDesign;
+
 Form3::Form3()
     : Form(formDesign) {
     onClick("Command1", [this] { Command1_Click(); });

@@ -2,6 +2,7 @@
 
 #include "arithmetic/form8.h"
 #include "arithmetic/form9.h"
+#include "controls.h"
 #include "form.h"
 #include "form1.h"
 #include "form2.h"
@@ -51,59 +52,28 @@ bool choosePlatform() {
     return true;
 }
 
-// The pictures of each screen as its design boxes show them (sizes in twips, as the designs
-// give them), and the screens its handlers can lead to.
-PictureUse stretched(std::string_view name, int widthTwips, int heightTwips) {
-    return {PictureUse::Kind::Stretched, name,
-            QSize(forms::pixels(widthTwips), forms::pixels(heightTwips))};
-}
-
-PictureUse natural(std::string_view name) {
-    return {PictureUse::Kind::Natural, name, {}};
-}
-
-// A command button of that width: its face lies inside the two-pixel bevel.
-PictureUse button(int widthTwips) {
-    return {PictureUse::Kind::Covering, "button", QSize(forms::pixels(widthTwips) - 4, 0)};
-}
-
 struct ScreenPictures {
     std::type_index screen;
     std::vector<PictureUse> pictures;
     std::vector<std::type_index> next;
 };
 
+template <class Screen> ScreenPictures screenPictures(std::vector<std::type_index> next) {
+    return {typeid(Screen), forms::picturesShownBy(Screen::designTable), std::move(next)};
+}
+
+// Each screen's pictures, from its design, and the screens its handlers can lead to.
 const std::vector<ScreenPictures>& screenPictures() {
     static const std::vector<ScreenPictures> all = {
-        {typeid(Form1),
-         {button(2055), stretched("form1-background", 11880, 6615)},
-         {typeid(Form2)}},
-        {typeid(Form2), {button(3135), stretched("button", 15060, 7890)}, {typeid(Form3)}},
-        {typeid(Form3),
-         {button(2535), button(3015), stretched("form3-background", 13680, 6120)},
-         {typeid(Form4), typeid(Form8)}},
-        {typeid(Form4),
-         {stretched("form4-image5", 4200, 2760), stretched("form4-image4", 4065, 2640),
-          stretched("form4-image3", 3960, 2775), stretched("form4-image2", 4200, 2820),
-          stretched("form4-background", 12480, 6840)},
-         {typeid(Form5)}},
-        {typeid(Form5),
-         {stretched("form5-image5", 4905, 2865), natural("form5-image4"),
-          stretched("form5-image3", 4800, 2580), stretched("form5-image2", 4560, 2970),
-          stretched("form5-background", 12960, 6825)},
-         {typeid(Form6)}},
-        {typeid(Form6),
-         {stretched("form6-image5", 4080, 3840), stretched("form6-image4", 3840, 3480),
-          stretched("form6-image3", 3960, 2640), stretched("form6-image2", 4185, 2760),
-          stretched("form6-background", 13680, 7365)},
-         {typeid(Form7)}},
-        {typeid(Form7),
-         {button(1695), button(3495), stretched("form7-background", 11880, 6750)},
-         {typeid(Form3)}},
-        {typeid(Form8),
-         {button(3495), button(1455), button(2175), button(2415), natural("form8-background")},
-         {typeid(Form9), typeid(Form3)}},
-        {typeid(Form9), {button(1815), natural("form9-background")}, {}},
+        screenPictures<Form1>({typeid(Form2)}),
+        screenPictures<Form2>({typeid(Form3)}),
+        screenPictures<Form3>({typeid(Form4), typeid(Form8)}),
+        screenPictures<Form4>({typeid(Form5)}),
+        screenPictures<Form5>({typeid(Form6)}),
+        screenPictures<Form6>({typeid(Form7)}),
+        screenPictures<Form7>({typeid(Form3)}),
+        screenPictures<Form8>({typeid(Form9), typeid(Form3)}),
+        screenPictures<Form9>({}),
     };
     return all;
 }
