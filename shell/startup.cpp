@@ -173,6 +173,11 @@ std::vector<forms::PictureUse> picturesShownOn(const std::type_info& screen) {
     return entry ? entry->pictures : std::vector<forms::PictureUse>{};
 }
 
+void nameTheGame() {
+    QApplication::setApplicationName(QStringLiteral("Забава"));
+    QApplication::setApplicationVersion(QStringLiteral("1.00"));
+}
+
 int runGame(char* program, const std::function<void()>& started) {
     if (!choosePlatform())
         return 1;
@@ -189,8 +194,7 @@ int runGame(char* program, const std::function<void()>& started) {
     // The game takes no command line: Qt sees the program's name alone.
     int argc = 1;
     char* argv[] = {program, nullptr};
-    QApplication::setApplicationName(QStringLiteral("Забава"));
-    QApplication::setApplicationVersion(QStringLiteral("1.00"));
+    nameTheGame();
     qtMessages = qInstallMessageHandler(reportMissingDisplay);
     QApplication app(argc, argv);
     qInstallMessageHandler(qtMessages);

@@ -8,6 +8,10 @@
 
 namespace zabava {
 
+/// Gives the application the game's name, "Забава" (the title of boxes without one), and its
+/// version.
+void nameTheGame();
+
 /// Starts the game with the title screen on view and runs it to its end; returns the exit
 /// status. `started`, if given, runs once the title screen has been shown (test programs drive
 /// the game from there).

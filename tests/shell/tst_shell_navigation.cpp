@@ -46,6 +46,8 @@ private slots:
         QVERIFY(!run().screens().isMade<Form3>());
         QCOMPARE(run().onView(), QList<QWidget*>{&title});
         QCOMPARE(title.windowTitle(), QStringLiteral("Form1"));
+        QCOMPARE(QApplication::applicationName(), QStringLiteral("Забава"));
+        QCOMPARE(QApplication::applicationVersion(), QStringLiteral("1.00"));
         QCOMPARE(title.geometry(), QRect(75, 31, 791, 440));
         QCOMPARE(QApplication::focusWidget(), &title.control("Command1"));
     }

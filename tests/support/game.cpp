@@ -2,6 +2,7 @@
 
 #include "shell/form.h"
 #include "shell/look.h"
+#include "shell/startup.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -10,8 +11,7 @@
 namespace testing {
 
 void prepareApplication() {
-    QApplication::setApplicationName(QStringLiteral("Забава"));
-    QApplication::setApplicationVersion(QStringLiteral("1.00"));
+    zabava::nameTheGame();
     forms::prepareApplication(*qApp);
 }
 
