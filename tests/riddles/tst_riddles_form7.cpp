@@ -171,16 +171,16 @@ private slots:
     void exitEndsTheProgram() {
         const testing::ChildRun run = testing::play("riddles-exit");
         QVERIFY2(!run.crashed, run.err.constData());
-        QCOMPARE(QString::fromUtf8(run.out), QStringLiteral("Form1\n"
-                                                            "Form2\n"
-                                                            "Form3\n"
-                                                            "Form4\n"
+        QCOMPARE(QString::fromUtf8(run.out), QStringLiteral("on view: Form1\n"
+                                                            "on view: Form2\n"
+                                                            "on view: Form3\n"
+                                                            "on view: Form4\n"
                                                             "box Забава: неправильно\n"
-                                                            "Form4\n"
-                                                            "Form5\n"
-                                                            "Form6\n"
-                                                            "Form7\n"
-                                                            "nothing on view\n"));
+                                                            "on view: Form4\n"
+                                                            "on view: Form5\n"
+                                                            "on view: Form6\n"
+                                                            "on view: Form7\n"
+                                                            "on view: nothing\n"));
         QCOMPARE(run.exitCode, 0);
     }
 };
