@@ -8,6 +8,7 @@
 //   loop N         the same loop of hand-overs between windows already made
 #include "measure.h"
 #include "routes.h"
+#include "walker.h"
 
 #include <QApplication>
 #include <QImageReader>
@@ -97,62 +98,6 @@ private:
     std::array<std::unique_ptr<Window>, 9> m_windows;
 };
 
-struct Segment {
-    std::vector<int> route;
-    int dwellMs;
-    const char* label;
-};
-
-class Walker {
-public:
-    Walker(Windows& windows, std::vector<Segment> segments)
-        : m_windows(windows)
-        , m_segments(std::move(segments)) {}
-
-    void start() {
-        Window& first = m_windows.get(m_segments.front().route.front());
-        first.show();
-        bench::afterNextFrame(first, [this] { next(); });
-    }
-
-private:
-    void next() {
-        while (m_segment < m_segments.size() && m_step + 1 >= m_segments[m_segment].route.size()) {
-            ++m_segment;
-            m_step = 0;
-        }
-        if (m_segment == m_segments.size()) {
-            QCoreApplication::exit(0);
-            return;
-        }
-        QTimer::singleShot(m_segments[m_segment].dwellMs, [this] { handOver(); });
-    }
-
-    void handOver() {
-        const Segment& segment = m_segments[m_segment];
-        const int from = segment.route[m_step];
-        const int to = segment.route[m_step + 1];
-        const double clicked = bench::nowMs();
-        Window& shown = m_windows.get(to);
-        shown.show();
-        shown.activateWindow();
-        m_windows.get(from).hide();
-        bench::afterNextFrame(shown, [this, clicked, from, to, label = segment.label] {
-            if (label)
-                bench::report(std::string(label) + ":Form" + std::to_string(from) + ">Form" +
-                                  std::to_string(to),
-                              bench::nowMs() - clicked);
-            ++m_step;
-            next();
-        });
-    }
-
-    Windows& m_windows;
-    std::vector<Segment> m_segments;
-    std::size_t m_segment = 0;
-    std::size_t m_step = 0;
-};
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -172,7 +117,7 @@ int main(int argc, char* argv[]) {
         return QApplication::exec();
     }
 
-    std::vector<Segment> segments;
+    std::vector<bench::Segment> segments;
     std::vector<int> screens;
     if (!std::strcmp(mode, "first") && argc > 2) {
         const auto& route =
@@ -189,7 +134,18 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     Windows windows(screens);
-    Walker walker(windows, std::move(segments));
-    walker.start();
+    bench::Walker walker(
+        std::move(segments),
+        [&windows](int from, int to) -> QWidget& {
+            Window& shown = windows.get(to);
+            shown.show();
+            shown.activateWindow();
+            windows.get(from).hide();
+            return shown;
+        },
+        [] { QCoreApplication::exit(0); });
+    Window& first = windows.get(screens.front());
+    first.show();
+    bench::afterNextFrame(first, [&walker] { walker.start(); });
     return QApplication::exec();
 }

@@ -7,6 +7,7 @@
 //                  the decoded picture bytes held
 #include "measure.h"
 #include "routes.h"
+#include "walker.h"
 
 #include "arithmetic/form8.h"
 #include "arithmetic/form9.h"
@@ -76,77 +77,41 @@ void click(QWidget& control) {
     QApplication::sendEvent(&control, &release);
 }
 
-struct Segment {
-    std::vector<int> route;
-    int dwellMs;
-    const char* label; // nullptr: not reported
-};
-
-// Walks segments of routes, clicking through each hand-over and timing it to the first frame of
-// the screen that comes on view.
-class Walker {
-public:
-    Walker(std::vector<Segment> segments, std::function<void()> finished)
-        : m_segments(std::move(segments))
-        , m_finished(std::move(finished)) {}
-
-    void start() { next(); }
-
-private:
-    void next() {
-        while (m_segment < m_segments.size() && m_step + 1 >= m_segments[m_segment].route.size()) {
-            ++m_segment;
-            m_step = 0;
-        }
-        if (m_segment == m_segments.size()) {
-            m_finished();
-            return;
-        }
-        QTimer::singleShot(m_segments[m_segment].dwellMs, [this] { handOver(); });
+// The hand-over from screen `from` to `to`, made as the child makes it: a click on its control.
+QWidget& clickThrough(int from, int to) {
+    Form& current = onView();
+    const bench::HandOver* step = bench::handOver(from, to);
+    if (screenNumber(current) != from || !step) {
+        std::fprintf(stderr, "game-bench: Form%d on view, expected Form%d\n", screenNumber(current),
+                     from);
+        std::exit(3);
     }
-
-    void handOver() {
-        const Segment& segment = m_segments[m_segment];
-        const int from = segment.route[m_step];
-        const int to = segment.route[m_step + 1];
-        Form& current = onView();
-        const bench::HandOver* step = bench::handOver(from, to);
-        if (screenNumber(current) != from || !step) {
-            std::fprintf(stderr, "game-bench: Form%d on view, expected Form%d\n",
-                         screenNumber(current), from);
-            std::exit(3);
-        }
-        QWidget& control = current.control(step->control);
-        const double clicked = bench::nowMs();
-        click(control);
-        Form& shown = onView();
-        if (screenNumber(shown) != to) {
-            std::fprintf(stderr, "game-bench: Form%d came on view, expected Form%d\n",
-                         screenNumber(shown), to);
-            std::exit(3);
-        }
-        if (segment.label && std::getenv("ZABAVA_BENCH_DETAIL"))
-            bench::report(std::string("handler:Form") + std::to_string(from) + ">Form" +
-                              std::to_string(to),
-                          bench::nowMs() - clicked);
-        bench::afterNextFrame(shown, [this, clicked, from, to, label = segment.label] {
-            if (std::getenv("ZABAVA_BENCH_DETAIL"))
-                bench::report("hwm-after:Form" + std::to_string(to),
-                              double(bench::peakResidentKb()));
-            if (label)
-                bench::report(std::string(label) + ":Form" + std::to_string(from) + ">Form" +
-                                  std::to_string(to),
-                              bench::nowMs() - clicked);
-            ++m_step;
-            next();
-        });
+    const double clicked = bench::nowMs();
+    click(current.control(step->control));
+    Form& shown = onView();
+    if (screenNumber(shown) != to) {
+        std::fprintf(stderr, "game-bench: Form%d came on view, expected Form%d\n",
+                     screenNumber(shown), to);
+        std::exit(3);
     }
+    if (std::getenv("ZABAVA_BENCH_DETAIL"))
+        bench::report("handler:Form" + std::to_string(from) + ">Form" + std::to_string(to),
+                      bench::nowMs() - clicked);
+    return shown;
+}
 
-    std::vector<Segment> m_segments;
-    std::function<void()> m_finished;
-    std::size_t m_segment = 0;
-    std::size_t m_step = 0;
-};
+// With ZABAVA_BENCH_DETAIL, the peak memory once each screen's first frame is out.
+void reportMemoryAfter(int to) {
+    if (std::getenv("ZABAVA_BENCH_DETAIL"))
+        bench::report("hwm-after:Form" + std::to_string(to), double(bench::peakResidentKb()));
+}
+
+// Walks `segments` through the real game, then runs `finished`.
+std::unique_ptr<bench::Walker> walking(std::vector<bench::Segment> segments,
+                                       std::function<void()> finished) {
+    return std::make_unique<bench::Walker>(std::move(segments), clickThrough, std::move(finished),
+                                           reportMemoryAfter);
+}
 
 // Bytes of the pictures as shown: every picture box at its device size (or its own size, when
 // it is not stretched), and the largest button face.
@@ -184,7 +149,7 @@ int main(int argc, char* argv[]) {
     const char* mode = argc > 1 ? argv[1] : "";
     std::function<void()> started;
     QuickBoxes boxes;
-    std::unique_ptr<Walker> walker;
+    std::unique_ptr<bench::Walker> walker;
 
     if (!std::strcmp(mode, "start")) {
         started = [] {
@@ -196,18 +161,18 @@ int main(int argc, char* argv[]) {
         };
     } else if (!std::strcmp(mode, "first") && argc > 2) {
         const bool riddlesFirst = !std::strcmp(argv[2], "riddles");
-        walker = std::make_unique<Walker>(
-            std::vector<Segment>{{riddlesFirst ? bench::routeRiddlesFirst : bench::routeTestFirst,
-                                  bench::dwellMs(), "first"}},
-            reportDecodesAndQuit);
+        walker = walking(std::vector<bench::Segment>{{riddlesFirst ? bench::routeRiddlesFirst
+                                                                   : bench::routeTestFirst,
+                                                      bench::dwellMs(), "first"}},
+                         reportDecodesAndQuit);
     } else if (!std::strcmp(mode, "loop") && argc > 2) {
-        std::vector<Segment> segments{{bench::routeTestFirst, 50, nullptr}};
+        std::vector<bench::Segment> segments{{bench::routeTestFirst, 50, nullptr}};
         for (int i = std::atoi(argv[2]); i > 0; --i)
             segments.push_back({bench::loop, bench::dwellMs(), "later"});
-        walker = std::make_unique<Walker>(std::move(segments), reportDecodesAndQuit);
+        walker = walking(std::move(segments), reportDecodesAndQuit);
     } else if (!std::strcmp(mode, "memory")) {
-        walker = std::make_unique<Walker>(
-            std::vector<Segment>{{bench::wholePlay, bench::dwellMs(), nullptr}}, [] {
+        walker =
+            walking(std::vector<bench::Segment>{{bench::wholePlay, bench::dwellMs(), nullptr}}, [] {
                 bench::report("hwm_kb", double(bench::peakResidentKb()));
                 bench::report("decoded_bytes", double(forms::Pictures::shared().decodedBytes()));
                 bench::report("shown_bytes", double(shownBytes()));
