@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include "look.h"
 #include "pictures.h"
 
 #include <QKeyEvent>
@@ -12,6 +13,8 @@ namespace forms {
 namespace {
 
 constexpr int bevelWidth = 2;
+// How a button's caption stands on its face.
+constexpr int buttonCaptionFlags = Qt::AlignCenter | Qt::TextSingleLine;
 
 } // namespace
 
@@ -30,6 +33,33 @@ std::vector<PictureUse> picturesShownBy(const ScreenDesign& design) {
             uses.push_back({PictureUse::Kind::Natural, control.picture, {}});
     }
     return uses;
+}
+
+void drawCaptionsAhead(const ScreenDesign& design, qreal devicePixelRatio) {
+    QImage scratch;
+    for (const ControlDesign& control : design.controls) {
+        if (control.caption.empty())
+            continue;
+        QRect box(0, 0, pixels(control.box.width), pixels(control.box.height));
+        // A label's text as QLabel lays it out; a button's on its face; a frame's on its line.
+        int flags = Qt::TextSingleLine;
+        if (control.kind == ControlKind::Label)
+            flags = Qt::AlignTop | Qt::TextWordWrap | Qt::TextExpandTabs |
+                    (control.alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
+        else if (control.kind == ControlKind::CommandButton) {
+            box = box.adjusted(bevelWidth, bevelWidth, -bevelWidth, -bevelWidth);
+            flags = buttonCaptionFlags;
+        }
+        const QSize size = box.size() * devicePixelRatio;
+        if (scratch.width() < size.width() || scratch.height() < size.height())
+            scratch = QImage(size.expandedTo(scratch.size()), QImage::Format_RGB32);
+        scratch.setDevicePixelRatio(devicePixelRatio);
+        QPainter painter(&scratch);
+        painter.setFont(font(control.font.value_or(FontDesign{})));
+        painter.drawText(
+            box, flags,
+            QString::fromUtf8(control.caption.data(), qsizetype(control.caption.size())));
+    }
 }
 
 PictureButton::PictureButton(std::string_view picture, const QColor& faceColour, QWidget* parent)
@@ -66,7 +96,7 @@ void PictureButton::paintEvent(QPaintEvent*) {
     painter.fillRect(face, wash);
 
     painter.setFont(font());
-    const int flags = Qt::AlignCenter | Qt::TextSingleLine;
+    const int flags = buttonCaptionFlags;
     QColor halo = m_faceColour.lighter(115);
     halo.setAlphaF(0.7f);
     painter.setPen(halo);

@@ -17,6 +17,11 @@ namespace forms {
 /// for it: what to decode for the screen before it comes on view.
 std::vector<PictureUse> picturesShownBy(const ScreenDesign& design);
 
+/// Draws the captions of a screen of `design` once, off screen, in their fonts and boxes, as the
+/// screen's controls draw them: the fonts are looked up and their letters rendered now, so that
+/// the screen's first paint finds them ready.
+void drawCaptionsAhead(const ScreenDesign& design, qreal devicePixelRatio);
+
 /// A graphical command button: the button picture fills its face under a translucent wash of the
 /// button's colour, and the caption stands on it in the button-text colour. Enter presses it as
 /// well as Space.

@@ -3,9 +3,11 @@
 #include "controls.h"
 #include "look.h"
 
+#include <QBackingStore>
 #include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QWindow>
 
 #include <limits>
@@ -153,6 +155,27 @@ void Form::setVisible(bool visible) {
     QWidget::setVisible(visible);
     if (visible && !wasVisible)
         activateWindow();
+}
+
+void Form::releaseWindow() {
+    if (QBackingStore* store = backingStore(); store && !isVisible())
+        store->resize(QSize(1, 1));
+}
+
+void Form::prepareWindow() {
+    QBackingStore* store = backingStore();
+    if (!store || isVisible() || store->size() == size())
+        return;
+    store->resize(size());
+    // Touched once now, the new pixels cost the coming paint no page faults. Qt paints the
+    // whole window over them when it comes on view.
+    const QRect all = rect();
+    store->beginPaint(all);
+    if (QPaintDevice* pixels = store->paintDevice()) {
+        QPainter painter(pixels);
+        painter.fillRect(all, palette().window());
+    }
+    store->endPaint();
 }
 
 QWidget& Form::control(std::string_view name, int index) const {

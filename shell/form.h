@@ -28,6 +28,12 @@ public:
     void Hide() { setVisible(false); }
     void setVisible(bool visible) override;
 
+    /// Out of view, a screen needs no window pixels of its own: releaseWindow() lets go of them
+    /// (a few megabytes), and prepareWindow() makes them again at the window's size ahead of
+    /// need, so that coming on view costs a paint alone. Either does nothing on view.
+    void releaseWindow();
+    void prepareWindow();
+
     /// A control by its design name (and index, for a control array). Throws std::out_of_range
     /// for a name the design does not have.
     QWidget& control(std::string_view name, int index = -1) const;

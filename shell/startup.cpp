@@ -16,12 +16,14 @@
 #include "screens.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPointer>
 #include <QTimer>
 
 #include <dlfcn.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -54,15 +56,17 @@ bool choosePlatform() {
 
 struct ScreenPictures {
     std::type_index screen;
+    const forms::ScreenDesign* design;
     std::vector<PictureUse> pictures;
     std::vector<std::type_index> next;
 };
 
 template <class Screen> ScreenPictures screenPictures(std::vector<std::type_index> next) {
-    return {typeid(Screen), forms::picturesShownBy(Screen::designTable), std::move(next)};
+    return {typeid(Screen), &Screen::designTable, forms::picturesShownBy(Screen::designTable),
+            std::move(next)};
 }
 
-// Each screen's pictures, from its design, and the screens its handlers can lead to.
+// Each screen's design and pictures, and the screens its handlers can lead to.
 const std::vector<ScreenPictures>& screenPictures() {
     static const std::vector<ScreenPictures> all = {
         screenPictures<Form1>({typeid(Form2)}),
@@ -87,8 +91,10 @@ const ScreenPictures* picturesOf(std::type_index screen) {
 
 // Once a screen's first frame is out, the pictures of the screens it can lead to are decoded
 // on worker threads, and every other decoded picture is let go of: a child takes longer to
-// read a screen and click than the workers take to decode the next ones.
-class PicturesAhead : public QObject {
+// read a screen and click than the workers take to decode the next ones. The windows of the
+// screens out of view are dealt with in the same way, and the captions of the next screens not
+// yet made are drawn once off screen, so that their fonts and letters are ready too.
+class ScreensAhead : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show) {
@@ -125,6 +131,22 @@ private:
         const qreal ratio = form->devicePixelRatioF();
         forms::Pictures::shared().keepOnly(kept, ratio);
         forms::Pictures::shared().prepare(ahead, ratio);
+        // Of the screens out of view, those it leads to get their windows' pixels ready, and
+        // the others let go of theirs.
+        const std::vector<forms::Form*>& made = forms::Screens::current().made();
+        for (forms::Form* screen : made) {
+            if (std::find(shown->next.begin(), shown->next.end(), typeid(*screen)) !=
+                shown->next.end())
+                screen->prepareWindow();
+            else
+                screen->releaseWindow();
+        }
+        // Those it leads to that have not been made yet will draw letters never drawn before.
+        for (std::type_index next : shown->next)
+            if (std::none_of(made.begin(), made.end(),
+                             [next](forms::Form* screen) { return typeid(*screen) == next; }))
+                if (const ScreenPictures* following = picturesOf(next))
+                    forms::drawCaptionsAhead(*following->design, ratio);
     }
 
     std::vector<QPointer<QWidget>> m_comingOnView;
@@ -143,6 +165,21 @@ std::thread warmFontconfig() {
         static_assert(sizeof init == sizeof found);
         std::memcpy(&init, &found, sizeof init);
         init();
+    });
+}
+
+// Before a screen can draw its first letters, Qt reads in every font of the system and asks
+// fontconfig for the families that the design's font falls back on (the designs name Windows
+// fonts, which the built-in ones stand in for). Qt keeps both for the whole application,
+// whichever thread asked, so a thread of its own measures the screen's captions in their fonts
+// while the window thread makes and shows the screen. The built-in fonts must be in by then.
+std::jthread lookUpFontsOf(const forms::ScreenDesign& design) {
+    return std::jthread([&design] {
+        for (const forms::ControlDesign& control : design.controls)
+            if (!control.caption.empty())
+                QFontMetrics(forms::font(control.font.value_or(forms::FontDesign{})))
+                    .horizontalAdvance(QString::fromUtf8(control.caption.data(),
+                                                         qsizetype(control.caption.size())));
     });
 }
 
@@ -200,8 +237,9 @@ int runGame(char* program, const std::function<void()>& started) {
     qInstallMessageHandler(qtMessages);
     fontconfig.join();
     forms::prepareApplication(app);
+    const std::jthread titleFonts = lookUpFontsOf(Form1::designTable);
 
-    PicturesAhead ahead;
+    ScreensAhead ahead;
     app.installEventFilter(&ahead);
     forms::Screens screens;
     forms::screen<Form1>().setVisible(true);

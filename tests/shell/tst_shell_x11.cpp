@@ -9,8 +9,11 @@
 #include "shell/form3.h"
 
 #include <QApplication>
+#include <QBackingStore>
+#include <QPixmap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 
 #include <memory>
@@ -49,6 +52,18 @@ QRect clientArea(QWidget& window) {
                  number("Height"));
 }
 
+// What the X server shows in the window's client area, and what the window paints itself.
+QImage onXServer(QWidget& window) {
+    return window.screen()
+        ->grabWindow(window.winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage painted(QWidget& window) {
+    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 const ScreenDesign untitledDesign{.caption = "", .clientSize = {3000, 1500}};
 
 class Untitled final : public Form {
@@ -80,6 +95,64 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&chooser));
         QTRY_COMPARE(clientArea(chooser), QRect(208, 131, 911, 408));
         QCOMPARE(titleOf(chooser), QStringLiteral("Form3"));
+    }
+
+    // A screen that comes back shows itself whole, as it did the first time: whether it kept
+    // its window's pixels while out of view, let go of them, or had them made again ahead of
+    // its coming back. (The test screen is left out: its text box's cursor blinks.)
+    void screenComesBackWhole_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("outOfView");
+        const char* const ways[] = {"kept", "released", "prepared"};
+        for (const QString& name : testing::screenNames())
+            if (name != QStringLiteral("Form8"))
+                for (int way = 0; way < 3; ++way)
+                    QTest::addRow("%s %s", qPrintable(name), ways[way]) << name << way;
+    }
+
+    void screenComesBackWhole() {
+        QFETCH(QString, name);
+        QFETCH(int, outOfView);
+        Form& screen = testing::screenNamed(name);
+        Form& other = testing::screenNamed(
+            name == QStringLiteral("Form1") ? QStringLiteral("Form2") : QStringLiteral("Form1"));
+        screen.setVisible(true);
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QTRY_COMPARE(onXServer(screen), painted(screen));
+        const QImage first = onXServer(screen);
+
+        other.setVisible(true);
+        screen.setVisible(false);
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        if (outOfView >= 1)
+            screen.releaseWindow();
+        if (outOfView == 2)
+            screen.prepareWindow();
+        QVERIFY(screen.backingStore());
+        QCOMPARE(screen.backingStore()->size(), outOfView == 1 ? QSize(1, 1) : screen.size());
+
+        screen.setVisible(true);
+        other.setVisible(false);
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QTRY_COMPARE(onXServer(screen), first);
+        QCOMPARE(screen.backingStore()->size(), screen.size());
+    }
+
+    // The same in the whole game, where screens out of view let go of their windows' pixels and
+    // get them back ahead of need, as it runs by itself; and what is done ahead of need makes no
+    // screen before its first reference.
+    void screensComeBackWholeInPlay() {
+        const testing::ChildRun run =
+            testing::play(QStringLiteral("come-back"), {QStringLiteral("QT_QPA_PLATFORM")});
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.exitCode, 0);
+        const QStringList expected{
+            "Form1: whole, 1 made", "Form2: whole, 2 made", "Form3: whole, 3 made",
+            "Form4: whole, 4 made", "Form5: whole, 5 made", "Form6: whole, 6 made",
+            "Form7: whole, 7 made", "Form3: whole, 7 made", "Form3: whole, 8 made",
+            "Form4: whole, 8 made", "Form5: whole, 8 made", "Form6: whole, 8 made",
+            "Form7: whole, 8 made", "Form3: whole, 8 made", "Form3: whole, 8 made"};
+        QCOMPARE(QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts), expected);
     }
 
     // Qt would put the application's name into an empty title; the title bar stays blank.
