@@ -3,6 +3,7 @@
 #include "look.h"
 #include "pictures.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
@@ -38,6 +39,9 @@ std::vector<PictureUse> picturesShownBy(const ScreenDesign& design) {
 void drawCaptionsAhead(const ScreenDesign& design, qreal devicePixelRatio) {
     QImage scratch;
     for (const ControlDesign& control : design.controls) {
+        // A text box lays out its text, empty or not, in its font as soon as it is made.
+        if (control.kind == ControlKind::TextBox)
+            QFontMetrics(font(control.font.value_or(FontDesign{}))).height();
         if (control.caption.empty())
             continue;
         QRect box(0, 0, pixels(control.box.width), pixels(control.box.height));
@@ -89,22 +93,12 @@ void PictureButton::paintEvent(QPaintEvent*) {
     if (!m_picture.empty())
         painter.drawImage(face.topLeft(),
                           Pictures::shared().face(m_picture, face.size(), devicePixelRatioF()));
-    // A light wash of the button's own colour tints the picture; a halo of it round the letters
-    // keeps the caption readable over any part of the picture.
+    // A light wash of the button's own colour tints the picture; the caption stands on it.
     QColor wash = m_faceColour;
     wash.setAlphaF(m_hovered && isEnabled() ? 0.22f : 0.34f);
     painter.fillRect(face, wash);
 
-    painter.setFont(font());
-    const int flags = buttonCaptionFlags;
-    QColor halo = m_faceColour.lighter(115);
-    halo.setAlphaF(0.7f);
-    painter.setPen(halo);
-    for (const QPoint offset : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1),
-                                QPoint(-1, -1), QPoint(1, 1), QPoint(-1, 1), QPoint(1, -1)})
-        painter.drawText(face.translated(offset), flags, text());
-    painter.setPen(palette().color(QPalette::ButtonText));
-    painter.drawText(face, flags, text());
+    painter.drawImage(face.topLeft(), caption(face.size()));
     painter.restore();
 
     qDrawWinButton(&painter, rect(), palette(), sunken, nullptr);
@@ -115,6 +109,34 @@ void PictureButton::paintEvent(QPaintEvent*) {
         option.backgroundColor = m_faceColour;
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
     }
+}
+
+QImage PictureButton::caption(QSize face) {
+    const qreal ratio = devicePixelRatioF();
+    const QColor textColour = palette().color(QPalette::ButtonText);
+    if (m_caption.size() == face * ratio && m_caption.devicePixelRatio() == ratio &&
+        m_captionText == text() && m_captionFont == font() && m_captionColour == textColour)
+        return m_caption;
+    m_captionText = text();
+    m_captionFont = font();
+    m_captionColour = textColour;
+    m_caption = QImage(face * ratio, QImage::Format_ARGB32_Premultiplied);
+    m_caption.setDevicePixelRatio(ratio);
+    m_caption.fill(Qt::transparent);
+    // A halo of the button's own colour round the letters keeps the caption readable over any
+    // part of the picture.
+    QPainter painter(&m_caption);
+    painter.setFont(m_captionFont);
+    const QRect all(QPoint(0, 0), face);
+    QColor halo = m_faceColour.lighter(115);
+    halo.setAlphaF(0.7f);
+    painter.setPen(halo);
+    for (const QPoint offset : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1),
+                                QPoint(-1, -1), QPoint(1, 1), QPoint(-1, 1), QPoint(1, -1)})
+        painter.drawText(all.translated(offset), buttonCaptionFlags, m_captionText);
+    painter.setPen(textColour);
+    painter.drawText(all, buttonCaptionFlags, m_captionText);
+    return m_caption;
 }
 
 void PictureButton::keyPressEvent(QKeyEvent* event) {

@@ -41,9 +41,17 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    /// The caption and its halo, drawn on a clear face once and kept until the text, font,
+    /// colour or size change.
+    QImage caption(QSize face);
+
     std::string m_picture;
     QColor m_faceColour;
     bool m_hovered = false;
+    QImage m_caption;
+    QString m_captionText;
+    QFont m_captionFont;
+    QColor m_captionColour;
 };
 
 /// A picture in a box: squeezed into the box when stretched, otherwise at its own pixel size
