@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string_view>
 
 namespace forms {
 
@@ -35,9 +36,16 @@ constexpr const char* builtInFontFiles[] = {
 void loadBuiltInFonts() {
     for (const char* file : builtInFontFiles)
         QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+}
+
+// The built-in font that stands in for a design's font. Asked for by its own name, it is found
+// at once; a Windows name would first send Qt through fontconfig's whole fallback list, which
+// is slow and, depending on the system's fonts, might not end at the stand-in at all.
+QString builtInFamily(std::string_view requested) {
     for (const FontStandIn& standIn : fontStandIns)
-        QFont::insertSubstitution(QString::fromLatin1(standIn.requested),
-                                  QString::fromLatin1(standIn.builtIn));
+        if (requested == standIn.requested)
+            return QString::fromLatin1(standIn.builtIn);
+    return QString::fromUtf8(requested.data(), qsizetype(requested.size()));
 }
 
 void loadTranslations(QApplication& app) {
@@ -84,7 +92,7 @@ QColor colour(ColourValue value) {
 }
 
 QFont font(const FontDesign& design) {
-    QFont result(QString::fromUtf8(design.family.data(), qsizetype(design.family.size())));
+    QFont result(builtInFamily(design.family));
     result.setPixelSize(int(std::lround(design.points * 96.0 / 72.0)));
     result.setWeight(design.bold ? QFont::Bold : QFont::Normal);
     result.setItalic(design.italic);

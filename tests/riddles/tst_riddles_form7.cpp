@@ -12,6 +12,7 @@
 #include "shell/controls.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QTest>
 
@@ -57,7 +58,7 @@ private slots:
         QCOMPARE(label.text(),
                  QStringLiteral("Нелли благодарна за помощь!  Отгадай еще несколько загадок."));
         QVERIFY(label.text().contains(QStringLiteral("помощь!  Отгадай")));
-        QCOMPARE(label.font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(QFontInfo(label.font()).family(), QStringLiteral("Liberation Sans"));
         QCOMPARE(label.font().pixelSize(), 26);
         QVERIFY(label.font().bold());
         QCOMPARE(label.palette().color(QPalette::WindowText), QColor(Qt::white));
@@ -91,7 +92,7 @@ private slots:
         auto* button = qobject_cast<PictureButton*>(&form.control(control.toStdString()));
         QVERIFY(button);
         QCOMPARE(button->text(), caption);
-        QCOMPARE(button->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(QFontInfo(button->font()).family(), QStringLiteral("Liberation Sans"));
         QCOMPARE(button->font().pixelSize(), 26);
         QVERIFY(button->font().bold());
         const QFontMetrics metrics(button->font());
