@@ -54,36 +54,36 @@ bool choosePlatform() {
     return true;
 }
 
-struct ScreenPictures {
+struct KnownScreen {
     std::type_index screen;
     const forms::ScreenDesign* design;
     std::vector<PictureUse> pictures;
     std::vector<std::type_index> next;
 };
 
-template <class Screen> ScreenPictures screenPictures(std::vector<std::type_index> next) {
+template <class Screen> KnownScreen knownScreen(std::vector<std::type_index> next) {
     return {typeid(Screen), &Screen::designTable, forms::picturesShownBy(Screen::designTable),
             std::move(next)};
 }
 
 // Each screen's design and pictures, and the screens its handlers can lead to.
-const std::vector<ScreenPictures>& screenPictures() {
-    static const std::vector<ScreenPictures> all = {
-        screenPictures<Form1>({typeid(Form2)}),
-        screenPictures<Form2>({typeid(Form3)}),
-        screenPictures<Form3>({typeid(Form4), typeid(Form8)}),
-        screenPictures<Form4>({typeid(Form5)}),
-        screenPictures<Form5>({typeid(Form6)}),
-        screenPictures<Form6>({typeid(Form7)}),
-        screenPictures<Form7>({typeid(Form3)}),
-        screenPictures<Form8>({typeid(Form9), typeid(Form3)}),
-        screenPictures<Form9>({}),
+const std::vector<KnownScreen>& knownScreens() {
+    static const std::vector<KnownScreen> all = {
+        knownScreen<Form1>({typeid(Form2)}),
+        knownScreen<Form2>({typeid(Form3)}),
+        knownScreen<Form3>({typeid(Form4), typeid(Form8)}),
+        knownScreen<Form4>({typeid(Form5)}),
+        knownScreen<Form5>({typeid(Form6)}),
+        knownScreen<Form6>({typeid(Form7)}),
+        knownScreen<Form7>({typeid(Form3)}),
+        knownScreen<Form8>({typeid(Form9), typeid(Form3)}),
+        knownScreen<Form9>({}),
     };
     return all;
 }
 
-const ScreenPictures* picturesOf(std::type_index screen) {
-    for (const ScreenPictures& entry : screenPictures())
+const KnownScreen* known(std::type_index screen) {
+    for (const KnownScreen& entry : knownScreens())
         if (entry.screen == screen)
             return &entry;
     return nullptr;
@@ -119,12 +119,12 @@ private:
     static void onView(const QPointer<QWidget>& form) {
         if (!form || !form->isVisible())
             return;
-        const ScreenPictures* shown = picturesOf(typeid(*form));
+        const KnownScreen* shown = known(typeid(*form));
         if (!shown)
             return;
         std::vector<PictureUse> ahead;
         for (std::type_index next : shown->next)
-            if (const ScreenPictures* following = picturesOf(next))
+            if (const KnownScreen* following = known(next))
                 ahead.insert(ahead.end(), following->pictures.begin(), following->pictures.end());
         std::vector<PictureUse> kept = shown->pictures;
         kept.insert(kept.end(), ahead.begin(), ahead.end());
@@ -145,7 +145,7 @@ private:
         for (std::type_index next : shown->next)
             if (std::none_of(made.begin(), made.end(),
                              [next](forms::Form* screen) { return typeid(*screen) == next; }))
-                if (const ScreenPictures* following = picturesOf(next))
+                if (const KnownScreen* following = known(next))
                     forms::drawCaptionsAhead(*following->design, ratio);
     }
 
@@ -206,7 +206,7 @@ void reportMissingDisplay(QtMsgType type, const QMessageLogContext& context,
 } // namespace
 
 std::vector<forms::PictureUse> picturesShownOn(const std::type_info& screen) {
-    const ScreenPictures* entry = picturesOf(screen);
+    const KnownScreen* entry = known(screen);
     return entry ? entry->pictures : std::vector<forms::PictureUse>{};
 }
 
