@@ -1,6 +1,7 @@
 #include "pictures.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QSet>
@@ -105,10 +106,19 @@ Pictures::Request Pictures::request(const PictureUse& use, qreal devicePixelRati
 }
 
 void Pictures::decode(const std::shared_ptr<Decoding>& decoding, bool onDemand) {
-    QImageReader reader(picturePath(decoding->name));
-    if (decoding->size.isValid())
+    // Some pictures are built in already decoded at a size that is asked for often.
+    const QString prescaled = decoding->size.isValid() ? QStringLiteral(":/prescaled/%1@%2x%3.png")
+                                                             .arg(text(decoding->name))
+                                                             .arg(decoding->size.width())
+                                                             .arg(decoding->size.height())
+                                                       : QString();
+    const bool fromCopy = !prescaled.isEmpty() && QFile::exists(prescaled);
+    QImageReader reader(fromCopy ? prescaled : picturePath(decoding->name));
+    if (decoding->size.isValid() && !fromCopy)
         reader.setScaledSize(decoding->size);
     QImage image = reader.read();
+    if (fromCopy)
+        image = image.convertToFormat(QImage::Format_RGB32);
     const QString error = image.isNull() ? reader.errorString() : QString();
     {
         std::lock_guard lock(m_mutex);

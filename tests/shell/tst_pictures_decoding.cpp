@@ -7,6 +7,9 @@
 #include "shell/pictures.h"
 #include "shell/startup.h"
 
+#include <QDir>
+#include <QImageReader>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
@@ -130,6 +133,31 @@ private slots:
         for (forms::PictureButton* button : shown.buttons)
             button->repaint();
         QCOMPARE(pictures.decodedOnDemand() - before, 2);
+    }
+
+    // A picture built in already decoded at some size is exactly what decoding the picture at
+    // that size gives, and is what the cache hands out for it.
+    void builtInDecodesMatchTheirPictures() {
+        const QStringList copies = QDir(QStringLiteral(":/prescaled")).entryList();
+        QVERIFY(!copies.isEmpty());
+        const QRegularExpression pattern(QStringLiteral("^(.+)@(\\d+)x(\\d+)\\.png$"));
+        for (const QString& copy : copies) {
+            const QRegularExpressionMatch match = pattern.match(copy);
+            QVERIFY2(match.hasMatch(), qPrintable(copy));
+            const QSize size(match.captured(2).toInt(), match.captured(3).toInt());
+            QImageReader reader(forms::picturePath(match.captured(1).toStdString()));
+            reader.setScaledSize(size);
+            const QImage decoded = reader.read();
+            QCOMPARE(decoded.size(), size);
+            const QImage built =
+                QImage(QStringLiteral(":/prescaled/") + copy).convertToFormat(decoded.format());
+            QCOMPARE(built, decoded);
+
+            const std::string name = match.captured(1).toStdString();
+            const QImage handedOut = freshPictures().covering(name, size.width());
+            QCOMPARE(handedOut.size(), size);
+            QCOMPARE(handedOut.convertToFormat(decoded.format()), decoded);
+        }
     }
 
     // A screen looks the same whether its pictures were decoded ahead on the workers, on
