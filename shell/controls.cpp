@@ -4,6 +4,8 @@
 #include "pictures.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
@@ -16,6 +18,40 @@ namespace {
 constexpr int bevelWidth = 2;
 // How a button's caption stands on its face.
 constexpr int buttonCaptionFlags = Qt::AlignCenter | Qt::TextSingleLine;
+
+// A button's caption and its halo, drawn on a clear face: a halo of the button's own colour
+// round the letters keeps the caption readable over any part of the picture. Made once for
+// each caption, font, colours and face size, and kept (the window thread's alone).
+QImage captionLayer(const QString& text, const QFont& font, const QColor& faceColour,
+                    const QColor& textColour, QSize face, qreal ratio) {
+    static QHash<QString, QImage> made;
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5x%6@%7")
+                            .arg(text, font.key(), faceColour.name(QColor::HexArgb),
+                                 textColour.name(QColor::HexArgb))
+                            .arg(face.width())
+                            .arg(face.height())
+                            .arg(ratio);
+    if (auto found = made.constFind(key); found != made.constEnd())
+        return *found;
+    QImage layer(face * ratio, QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(ratio);
+    layer.fill(Qt::transparent);
+    {
+        QPainter painter(&layer);
+        painter.setFont(font);
+        const QRect all(QPoint(0, 0), face);
+        QColor halo = faceColour.lighter(115);
+        halo.setAlphaF(0.7f);
+        painter.setPen(halo);
+        for (const QPoint offset : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1),
+                                    QPoint(-1, -1), QPoint(1, 1), QPoint(-1, 1), QPoint(1, -1)})
+            painter.drawText(all.translated(offset), buttonCaptionFlags, text);
+        painter.setPen(textColour);
+        painter.drawText(all, buttonCaptionFlags, text);
+    }
+    made.insert(key, layer);
+    return layer;
+}
 
 } // namespace
 
@@ -51,8 +87,16 @@ void drawCaptionsAhead(const ScreenDesign& design, qreal devicePixelRatio) {
             flags = Qt::AlignTop | Qt::TextWordWrap | Qt::TextExpandTabs |
                     (control.alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
         else if (control.kind == ControlKind::CommandButton) {
-            box = box.adjusted(bevelWidth, bevelWidth, -bevelWidth, -bevelWidth);
-            flags = buttonCaptionFlags;
+            // The very layer the button will lay over its face.
+            const QColor faceColour =
+                colour(control.backColour.value_or(system_colour::buttonFace));
+            captionLayer(
+                QString::fromUtf8(control.caption.data(), qsizetype(control.caption.size())),
+                font(control.font.value_or(FontDesign{})), faceColour,
+                QGuiApplication::palette().color(QPalette::ButtonText),
+                box.adjusted(bevelWidth, bevelWidth, -bevelWidth, -bevelWidth).size(),
+                devicePixelRatio);
+            continue;
         }
         const QSize size = box.size() * devicePixelRatio;
         if (scratch.width() < size.width() || scratch.height() < size.height())
@@ -114,28 +158,14 @@ void PictureButton::paintEvent(QPaintEvent*) {
 QImage PictureButton::caption(QSize face) {
     const qreal ratio = devicePixelRatioF();
     const QColor textColour = palette().color(QPalette::ButtonText);
-    if (m_caption.size() == face * ratio && m_caption.devicePixelRatio() == ratio &&
-        m_captionText == text() && m_captionFont == font() && m_captionColour == textColour)
-        return m_caption;
-    m_captionText = text();
-    m_captionFont = font();
-    m_captionColour = textColour;
-    m_caption = QImage(face * ratio, QImage::Format_ARGB32_Premultiplied);
-    m_caption.setDevicePixelRatio(ratio);
-    m_caption.fill(Qt::transparent);
-    // A halo of the button's own colour round the letters keeps the caption readable over any
-    // part of the picture.
-    QPainter painter(&m_caption);
-    painter.setFont(m_captionFont);
-    const QRect all(QPoint(0, 0), face);
-    QColor halo = m_faceColour.lighter(115);
-    halo.setAlphaF(0.7f);
-    painter.setPen(halo);
-    for (const QPoint offset : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1),
-                                QPoint(-1, -1), QPoint(1, 1), QPoint(-1, 1), QPoint(1, -1)})
-        painter.drawText(all.translated(offset), buttonCaptionFlags, m_captionText);
-    painter.setPen(textColour);
-    painter.drawText(all, buttonCaptionFlags, m_captionText);
+    if (m_caption.size() != face * ratio || m_caption.devicePixelRatio() != ratio ||
+        m_captionText != text() || m_captionFont != font() || m_captionColour != textColour) {
+        m_captionText = text();
+        m_captionFont = font();
+        m_captionColour = textColour;
+        m_caption =
+            captionLayer(m_captionText, m_captionFont, m_faceColour, textColour, face, ratio);
+    }
     return m_caption;
 }
 

@@ -41,8 +41,7 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    /// The caption and its halo, drawn on a clear face once and kept until the text, font,
-    /// colour or size change.
+    /// The caption and its halo on a clear face, for the current text, font, colour and size.
     QImage caption(QSize face);
 
     std::string m_picture;
