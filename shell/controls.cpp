@@ -72,41 +72,41 @@ std::vector<PictureUse> picturesShownBy(const ScreenDesign& design) {
     return uses;
 }
 
+Qt::Alignment labelAlignment(const ControlDesign& control) {
+    return Qt::AlignTop |
+           (control.alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
+}
+
 void drawCaptionsAhead(const ScreenDesign& design, qreal devicePixelRatio) {
     QImage scratch;
     for (const ControlDesign& control : design.controls) {
         // A text box lays out its text, empty or not, in its font as soon as it is made.
         if (control.kind == ControlKind::TextBox)
-            QFontMetrics(font(control.font.value_or(FontDesign{}))).height();
+            QFontMetrics(font(control)).height();
         if (control.caption.empty())
             continue;
-        QRect box(0, 0, pixels(control.box.width), pixels(control.box.height));
-        // A label's text as QLabel lays it out; a button's on its face; a frame's on its line.
-        int flags = Qt::TextSingleLine;
-        if (control.kind == ControlKind::Label)
-            flags = Qt::AlignTop | Qt::TextWordWrap | Qt::TextExpandTabs |
-                    (control.alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
-        else if (control.kind == ControlKind::CommandButton) {
+        const QString caption = text(control.caption);
+        const QRect box(0, 0, pixels(control.box.width), pixels(control.box.height));
+        if (control.kind == ControlKind::CommandButton) {
             // The very layer the button will lay over its face.
-            const QColor faceColour =
-                colour(control.backColour.value_or(system_colour::buttonFace));
-            captionLayer(
-                QString::fromUtf8(control.caption.data(), qsizetype(control.caption.size())),
-                font(control.font.value_or(FontDesign{})), faceColour,
-                QGuiApplication::palette().color(QPalette::ButtonText),
-                box.adjusted(bevelWidth, bevelWidth, -bevelWidth, -bevelWidth).size(),
-                devicePixelRatio);
+            captionLayer(caption, font(control),
+                         colour(control.backColour.value_or(system_colour::buttonFace)),
+                         QGuiApplication::palette().color(QPalette::ButtonText),
+                         box.adjusted(bevelWidth, bevelWidth, -bevelWidth, -bevelWidth).size(),
+                         devicePixelRatio);
             continue;
         }
+        // A label's text as QLabel lays it out; a frame's or a text box's on one line.
+        const int flags = control.kind == ControlKind::Label
+                              ? int(labelAlignment(control)) | Qt::TextWordWrap | Qt::TextExpandTabs
+                              : int(Qt::TextSingleLine);
         const QSize size = box.size() * devicePixelRatio;
         if (scratch.width() < size.width() || scratch.height() < size.height())
             scratch = QImage(size.expandedTo(scratch.size()), QImage::Format_RGB32);
         scratch.setDevicePixelRatio(devicePixelRatio);
         QPainter painter(&scratch);
-        painter.setFont(font(control.font.value_or(FontDesign{})));
-        painter.drawText(
-            box, flags,
-            QString::fromUtf8(control.caption.data(), qsizetype(control.caption.size())));
+        painter.setFont(font(control));
+        painter.drawText(box, flags, caption);
     }
 }
 
@@ -142,7 +142,9 @@ void PictureButton::paintEvent(QPaintEvent*) {
     wash.setAlphaF(m_hovered && isEnabled() ? 0.22f : 0.34f);
     painter.fillRect(face, wash);
 
-    painter.drawImage(face.topLeft(), caption(face.size()));
+    painter.drawImage(face.topLeft(), captionLayer(text(), font(), m_faceColour,
+                                                   palette().color(QPalette::ButtonText),
+                                                   face.size(), devicePixelRatioF()));
     painter.restore();
 
     qDrawWinButton(&painter, rect(), palette(), sunken, nullptr);
@@ -153,20 +155,6 @@ void PictureButton::paintEvent(QPaintEvent*) {
         option.backgroundColor = m_faceColour;
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
     }
-}
-
-QImage PictureButton::caption(QSize face) {
-    const qreal ratio = devicePixelRatioF();
-    const QColor textColour = palette().color(QPalette::ButtonText);
-    if (m_caption.size() != face * ratio || m_caption.devicePixelRatio() != ratio ||
-        m_captionText != text() || m_captionFont != font() || m_captionColour != textColour) {
-        m_captionText = text();
-        m_captionFont = font();
-        m_captionColour = textColour;
-        m_caption =
-            captionLayer(m_captionText, m_captionFont, m_faceColour, textColour, face, ratio);
-    }
-    return m_caption;
 }
 
 void PictureButton::keyPressEvent(QKeyEvent* event) {

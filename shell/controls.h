@@ -17,6 +17,10 @@ namespace forms {
 /// for it: what to decode for the screen before it comes on view.
 std::vector<PictureUse> picturesShownBy(const ScreenDesign& design);
 
+/// How a label's text stands in its box: at the top, left or centred as designed, wrapped at
+/// word ends.
+Qt::Alignment labelAlignment(const ControlDesign& control);
+
 /// Draws the captions of a screen of `design` once, off screen, in their fonts and boxes, as the
 /// screen's controls draw them: the fonts are looked up and their letters rendered now, so that
 /// the screen's first paint finds them ready.
@@ -41,16 +45,9 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    /// The caption and its halo on a clear face, for the current text, font, colour and size.
-    QImage caption(QSize face);
-
     std::string m_picture;
     QColor m_faceColour;
     bool m_hovered = false;
-    QImage m_caption;
-    QString m_captionText;
-    QFont m_captionFont;
-    QColor m_captionColour;
 };
 
 /// A picture in a box: squeezed into the box when stretched, otherwise at its own pixel size

@@ -18,16 +18,8 @@ namespace forms {
 
 namespace {
 
-QString text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
-
 QRect pixelBox(const TwipsRect& box) {
     return QRect(pixels(box.left), pixels(box.top), pixels(box.width), pixels(box.height));
-}
-
-QFont controlFont(const ControlDesign& control) {
-    return font(control.font.value_or(FontDesign{}));
 }
 
 QColor colourOr(const std::optional<ColourValue>& value, ColourValue fallback) {
@@ -105,9 +97,7 @@ QWidget* Form::make(const ControlDesign& control, QWidget* parent) {
         label->setTextFormat(Qt::PlainText);
         label->setText(text(control.caption));
         label->setWordWrap(true);
-        label->setAlignment(
-            Qt::AlignTop |
-            (control.alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft));
+        label->setAlignment(labelAlignment(control));
         QPalette colours = label->palette();
         colours.setColor(QPalette::WindowText,
                          colourOr(control.foreColour, system_colour::buttonText));
@@ -143,7 +133,7 @@ QWidget* Form::make(const ControlDesign& control, QWidget* parent) {
         break;
     }
     widget->setObjectName(controlName(control.name, control.index));
-    widget->setFont(controlFont(control));
+    widget->setFont(forms::font(control));
     widget->setGeometry(pixelBox(control.box));
     if (control.focusOrder == 0)
         widget->setFocusPolicy(Qt::NoFocus);

@@ -45,7 +45,7 @@ QString builtInFamily(std::string_view requested) {
     for (const FontStandIn& standIn : fontStandIns)
         if (requested == standIn.requested)
             return QString::fromLatin1(standIn.builtIn);
-    return QString::fromUtf8(requested.data(), qsizetype(requested.size()));
+    return text(requested);
 }
 
 void loadTranslations(QApplication& app) {
@@ -97,6 +97,14 @@ QFont font(const FontDesign& design) {
     result.setWeight(design.bold ? QFont::Bold : QFont::Normal);
     result.setItalic(design.italic);
     return result;
+}
+
+QFont font(const ControlDesign& control) {
+    return font(control.font.value_or(FontDesign{}));
+}
+
+QString text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
 } // namespace forms

@@ -6,6 +6,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QString>
+
+#include <string_view>
 
 class QApplication;
 
@@ -22,5 +25,11 @@ QColor colour(ColourValue value);
 /// A design font. Sizes are given in points at 96 dpi and set in logical pixels, so that text
 /// keeps its place in the twips layout whatever the screen's dpi (Qt scales the rest).
 QFont font(const FontDesign& design);
+
+/// A control's design font, or the designs' default font where it names none.
+QFont font(const ControlDesign& control);
+
+/// A design's text, in UTF-8, as Qt's string.
+QString text(std::string_view utf8);
 
 } // namespace forms

@@ -1,5 +1,7 @@
 #include "pictures.h"
 
+#include "look.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
@@ -15,10 +17,6 @@
 namespace forms {
 
 namespace {
-
-QString text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
 
 QSize devicePixels(QSize size, qreal devicePixelRatio) {
     return QSize(int(std::ceil(size.width() * devicePixelRatio)),
@@ -191,7 +189,7 @@ QImage Pictures::face(std::string_view name, QSize face, qreal devicePixelRatio)
             return found->image;
     }
     const PictureUse use{PictureUse::Kind::Covering, name,
-                         QSize(int(std::ceil(face.width() * devicePixelRatio)), 0)};
+                         QSize(devicePixels(face, devicePixelRatio).width(), 0)};
     const Request decode = request(use, 1.0);
     const QImage picture = cached(decode);
     // Drawn as the button drew it straight from the picture, so that a face looks the same

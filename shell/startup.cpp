@@ -168,18 +168,16 @@ std::thread warmFontconfig() {
     });
 }
 
-// Before a screen can draw its first letters, Qt reads in every font of the system and asks
-// fontconfig for the families that the design's font falls back on (the designs name Windows
-// fonts, which the built-in ones stand in for). Qt keeps both for the whole application,
-// whichever thread asked, so a thread of its own measures the screen's captions in their fonts
-// while the window thread makes and shows the screen. The built-in fonts must be in by then.
+// Before a screen can draw its first letters, Qt reads in the list of every font on the system
+// and matches the screen's fonts against it. Qt keeps that list and those matches for the whole
+// application, whichever thread asked, so a thread of its own measures the title screen's
+// captions in their fonts while the window thread makes and shows the screen. The built-in
+// fonts must be in by then.
 std::jthread lookUpFontsOf(const forms::ScreenDesign& design) {
     return std::jthread([&design] {
         for (const forms::ControlDesign& control : design.controls)
             if (!control.caption.empty())
-                QFontMetrics(forms::font(control.font.value_or(forms::FontDesign{})))
-                    .horizontalAdvance(QString::fromUtf8(control.caption.data(),
-                                                         qsizetype(control.caption.size())));
+                QFontMetrics(forms::font(control)).horizontalAdvance(forms::text(control.caption));
     });
 }
 
