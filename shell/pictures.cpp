@@ -2,10 +2,12 @@
 
 #include "look.h"
 
+#include <picture_sizes.h>
+
 #include <QCoreApplication>
-#include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <QResource>
 #include <QSet>
 #include <QThread>
 #include <QThreadPool>
@@ -31,6 +33,24 @@ QRectF coveringSource(const QImage& source, const QSizeF& target) {
     return QRectF(
         QPointF((sourceSize.width() - band.width()) / 2, (sourceSize.height() - band.height()) / 2),
         band);
+}
+
+// The pixels of a picture that is built in already decoded at `size`, as 32-bit RGB, or a null
+// image. The image uses the binary's own bytes where they lie on a pixel boundary.
+QImage builtInCopy(std::string_view name, QSize size) {
+    if (!size.isValid())
+        return {};
+    const QResource copy(QStringLiteral(":/decoded/%1@%2x%3.rgb32")
+                             .arg(text(name))
+                             .arg(size.width())
+                             .arg(size.height()));
+    const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
+    if (!copy.isValid() || copy.compressionAlgorithm() != QResource::NoCompression ||
+        copy.size() != bytesPerLine * size.height())
+        return {};
+    const QImage pixels(copy.data(), size.width(), size.height(), bytesPerLine,
+                        QImage::Format_RGB32);
+    return reinterpret_cast<quintptr>(copy.data()) % alignof(quint32) ? pixels.copy() : pixels;
 }
 
 } // namespace
@@ -61,21 +81,10 @@ Pictures::~Pictures() {
 }
 
 QSize Pictures::pixelSize(std::string_view name) {
-    static std::mutex mutex;
-    static QHash<QString, QSize> sizes;
-    const QString key = text(name);
-    {
-        std::lock_guard lock(mutex);
-        if (auto found = sizes.constFind(key); found != sizes.constEnd())
-            return *found;
-    }
-    QImageReader reader(picturePath(name));
-    const QSize size = reader.size();
-    if (!size.isValid())
-        throw std::runtime_error("no built-in picture " + std::string(name));
-    std::lock_guard lock(mutex);
-    sizes.insert(key, size);
-    return size;
+    for (const BuiltInPictureSize& picture : builtInPictureSizes)
+        if (picture.name == name)
+            return QSize(picture.width, picture.height);
+    throw std::runtime_error("no built-in picture " + std::string(name));
 }
 
 Pictures::Request Pictures::request(const PictureUse& use, qreal devicePixelRatio) {
@@ -104,19 +113,10 @@ Pictures::Request Pictures::request(const PictureUse& use, qreal devicePixelRati
 }
 
 void Pictures::decode(const std::shared_ptr<Decoding>& decoding, bool onDemand) {
-    // Some pictures are built in already decoded at a size that is asked for often.
-    const QString prescaled = decoding->size.isValid() ? QStringLiteral(":/prescaled/%1@%2x%3.png")
-                                                             .arg(text(decoding->name))
-                                                             .arg(decoding->size.width())
-                                                             .arg(decoding->size.height())
-                                                       : QString();
-    const bool fromCopy = !prescaled.isEmpty() && QFile::exists(prescaled);
-    QImageReader reader(fromCopy ? prescaled : picturePath(decoding->name));
-    if (decoding->size.isValid() && !fromCopy)
+    QImageReader reader(picturePath(decoding->name));
+    if (decoding->size.isValid())
         reader.setScaledSize(decoding->size);
     QImage image = reader.read();
-    if (fromCopy)
-        image = image.convertToFormat(QImage::Format_RGB32);
     const QString error = image.isNull() ? reader.errorString() : QString();
     {
         std::lock_guard lock(m_mutex);
@@ -139,6 +139,11 @@ QImage Pictures::cached(const Request& request) {
     }
     const std::shared_ptr<Decoding> decoding = slot;
     if (decoding->state == Decoding::State::Queued) {
+        if (QImage copy = builtInCopy(decoding->name, decoding->size); !copy.isNull()) {
+            decoding->image = std::move(copy);
+            decoding->state = Decoding::State::Done;
+            return decoding->image;
+        }
         // No worker has started on it: waiting for one would only take longer.
         decoding->state = Decoding::State::Running;
         lock.unlock();
@@ -213,13 +218,12 @@ void Pictures::prepare(const std::vector<PictureUse>& uses, qreal devicePixelRat
     for (const PictureUse& use : uses) {
         Request wanted;
         try {
-            // Reading the header here, on the asking thread, also loads Qt's JPEG plugin there
-            // before any worker needs it.
             wanted = request(use, devicePixelRatio);
         } catch (const std::exception&) {
-            // A picture that cannot be read is reported when a screen asks for it.
+            // A picture that is not built in is reported when a screen asks for it.
             continue;
         }
+        QImage copy = builtInCopy(wanted.name, wanted.size);
         std::lock_guard lock(m_mutex);
         std::shared_ptr<Decoding>& slot = m_decodings[wanted.key];
         if (slot)
@@ -227,10 +231,20 @@ void Pictures::prepare(const std::vector<PictureUse>& uses, qreal devicePixelRat
         slot = std::make_shared<Decoding>();
         slot->name = wanted.name;
         slot->size = wanted.size;
-        queued.push_back(slot);
+        if (!copy.isNull()) {
+            slot->image = std::move(copy);
+            slot->state = Decoding::State::Done;
+        } else {
+            queued.push_back(slot);
+        }
     }
     if (queued.empty())
         return;
+    // Qt loads its JPEG plugin the first time it reads a JPEG. Read once here, on the asking
+    // thread, the plugin is in before any worker needs it, and is never loaded while the
+    // application object is being made.
+    static const bool jpegReady = QImageReader(picturePath(queued.front()->name)).canRead();
+    Q_UNUSED(jpegReady);
     if (!m_workers) {
         m_workers = std::make_unique<QThreadPool>();
         // Two workers decode a screen's pictures in a fraction of the time a child looks at a

@@ -1,6 +1,7 @@
 // The built-in pictures, decoded at the size they are shown. A picture can be decoded ahead of
 // need on worker threads, so that a screen coming on view finds its pictures ready; the window
-// thread decodes one itself only when it asks before anyone else has started on it.
+// thread decodes one itself only when it asks before anyone else has started on it. A few are
+// built in already decoded at the size they are asked for, and need no decode at all.
 #pragma once
 
 #include <QHash>
@@ -76,7 +77,7 @@ public:
     /// when the application object goes; prepare() may be called again afterwards.
     void stopPreparing();
 
-    /// The picture's own size, read from its header once.
+    /// The picture's own size, as the build read it from the list of built-in pictures.
     static QSize pixelSize(std::string_view name);
 
     /// Bytes of decoded pixels held, for the memory report.

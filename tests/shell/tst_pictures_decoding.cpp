@@ -4,12 +4,11 @@
 #include "gametest.h"
 
 #include "shell/controls.h"
+#include "shell/form1.h"
 #include "shell/pictures.h"
 #include "shell/startup.h"
 
-#include <QDir>
 #include <QImageReader>
-#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
@@ -117,8 +116,9 @@ private slots:
         QCOMPARE(pictures.decodedBytes(), expected + faceBytes);
     }
 
-    // The test screen has four buttons: the button picture is decoded once for all of them,
-    // and painting the screen again decodes nothing.
+    // The test screen has four buttons: they share the button picture, which is built in
+    // already decoded at the size they need, so that only the background is decoded, and
+    // painting the screen again decodes nothing.
     void buttonPictureDecodedOnce() {
         forms::Form& form = testing::screenNamed(QStringLiteral("Form8"));
         Pictures& pictures = freshPictures();
@@ -127,37 +127,35 @@ private slots:
         QCOMPARE(shown.boxes.size(), 1);
         const int before = pictures.decodedOnDemand();
         paintedOnView(form);
-        // The background and the one button picture.
-        QCOMPARE(pictures.decodedOnDemand() - before, 2);
+        QCOMPARE(pictures.decodedOnDemand() - before, 1);
         form.grab();
         for (forms::PictureButton* button : shown.buttons)
             button->repaint();
-        QCOMPARE(pictures.decodedOnDemand() - before, 2);
+        QCOMPARE(pictures.decodedOnDemand() - before, 1);
     }
 
-    // A picture built in already decoded at some size is exactly what decoding the picture at
-    // that size gives, and is what the cache hands out for it.
-    void builtInDecodesMatchTheirPictures() {
-        const QStringList copies = QDir(QStringLiteral(":/prescaled")).entryList();
-        QVERIFY(!copies.isEmpty());
-        const QRegularExpression pattern(QStringLiteral("^(.+)@(\\d+)x(\\d+)\\.png$"));
-        for (const QString& copy : copies) {
-            const QRegularExpressionMatch match = pattern.match(copy);
-            QVERIFY2(match.hasMatch(), qPrintable(copy));
-            const QSize size(match.captured(2).toInt(), match.captured(3).toInt());
-            QImageReader reader(forms::picturePath(match.captured(1).toStdString()));
-            reader.setScaledSize(size);
+    // The title screen is on view before anything could be decoded for it: its pictures are
+    // built in already decoded, and are exactly what decoding them at that size gives.
+    void titlePicturesBuiltInDecoded() {
+        Pictures& pictures = freshPictures();
+        const std::vector<forms::PictureUse> uses = zabava::picturesShownOn(typeid(Form1));
+        QVERIFY(!uses.empty());
+        const int before = pictures.decodedOnDemand();
+        pictures.prepare(uses, 1.0);
+        // Held the moment they are asked for: nothing was left for a worker to decode.
+        const qint64 held = pictures.decodedBytes();
+        qint64 shown = 0;
+        for (const forms::PictureUse& use : uses) {
+            const QImage image = pictures.picture(use, 1.0);
+            shown += image.sizeInBytes();
+            QImageReader reader(forms::picturePath(use.name));
+            reader.setScaledSize(image.size());
             const QImage decoded = reader.read();
-            QCOMPARE(decoded.size(), size);
-            const QImage built =
-                QImage(QStringLiteral(":/prescaled/") + copy).convertToFormat(decoded.format());
-            QCOMPARE(built, decoded);
-
-            const std::string name = match.captured(1).toStdString();
-            const QImage handedOut = freshPictures().covering(name, size.width());
-            QCOMPARE(handedOut.size(), size);
-            QCOMPARE(handedOut.convertToFormat(decoded.format()), decoded);
+            QVERIFY2(!decoded.isNull(), use.name.data());
+            QCOMPARE(image.convertToFormat(decoded.format()), decoded);
         }
+        QCOMPARE(held, shown);
+        QCOMPARE(pictures.decodedOnDemand(), before);
     }
 
     // A screen looks the same whether its pictures were decoded ahead on the workers, on
