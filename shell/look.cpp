@@ -33,11 +33,6 @@ constexpr const char* builtInFontFiles[] = {
     ":/fonts/LiberationSansNarrow-Regular.ttf",
 };
 
-void loadBuiltInFonts() {
-    for (const char* file : builtInFontFiles)
-        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
-}
-
 // The built-in font that stands in for a design's font. Asked for by its own name, it is found
 // at once; a Windows name would first send Qt through fontconfig's whole fallback list, which
 // is slow and, depending on the system's fonts, might not end at the stand-in at all.
@@ -58,11 +53,15 @@ void loadTranslations(QApplication& app) {
 
 } // namespace
 
+void loadBuiltInFonts() {
+    for (const char* file : builtInFontFiles)
+        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+}
+
 void prepareApplication(QApplication& app) {
     // One style and its own light palette, so that the system's theme changes nothing.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(QApplication::style()->standardPalette());
-    loadBuiltInFonts();
     // The boxes and anything else without a design font.
     QApplication::setFont(font({.points = 9.75}));
     loadTranslations(app);

@@ -14,9 +14,13 @@ class QApplication;
 
 namespace forms {
 
-/// Sets up the style, palette, built-in fonts and Russian translations that every screen and box
-/// expects. Call once, right after the application object is made.
+/// Sets up the style, palette and Russian translations that every screen and box expects. Call
+/// once, right after the application object is made.
 void prepareApplication(QApplication& app);
+
+/// Adds the built-in fonts to Qt's font database. Call once, on any thread, once the application
+/// object is made; no screen may draw or measure its letters before it has returned.
+void loadBuiltInFonts();
 
 /// A design colour: an 0x00BBGGRR value or a system colour 0x800000nn, as the palette has it now.
 /// Throws std::invalid_argument for a system colour the game does not know.

@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <dlfcn.h>
+#include <latch>
 #include <malloc.h>
 
 #include <algorithm>
@@ -168,13 +169,15 @@ std::thread warmFontconfig() {
     });
 }
 
-// Before a screen can draw its first letters, Qt reads in the list of every font on the system
-// and matches the screen's fonts against it. Qt keeps that list and those matches for the whole
-// application, whichever thread asked, so a thread of its own measures the title screen's
-// captions in their fonts while the window thread makes and shows the screen. The built-in
-// fonts must be in by then.
-std::jthread lookUpFontsOf(const forms::ScreenDesign& design) {
-    return std::jthread([&design] {
+// Before a screen can draw its first letters, the built-in fonts must be in Qt's font database,
+// and Qt reads in the list of every font on the system and matches the screen's fonts against
+// it. Qt keeps that list and those matches for the whole application, whichever thread asked,
+// so a thread of its own does all of it for the title screen's captions while the window thread
+// sets up the look and makes the screen. `fontsIn` is counted down once the fonts are in.
+std::jthread lookUpFontsOf(const forms::ScreenDesign& design, std::latch& fontsIn) {
+    return std::jthread([&design, &fontsIn] {
+        forms::loadBuiltInFonts();
+        fontsIn.count_down();
         for (const forms::ControlDesign& control : design.controls)
             if (!control.caption.empty())
                 QFontMetrics(forms::font(control)).horizontalAdvance(forms::text(control.caption));
@@ -220,9 +223,10 @@ int runGame(char* program, const std::function<void()>& started) {
     // moment they are let go of, instead of staying in the heap.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 
-    // The title screen's pictures and fontconfig's set-up are made ready on other threads while
-    // the application object is made. The screen's pixel ratio is not known yet; should it not
-    // be 1, the title screen decodes its own when it paints.
+    // Fontconfig sets itself up on a thread of its own while the application object is made.
+    // The title screen's pictures are built in already decoded for a pixel ratio of 1 (the
+    // screen's is not known yet); should it not be 1, the title screen decodes its own when it
+    // paints.
     std::thread fontconfig = warmFontconfig();
     forms::Pictures::shared().prepare(picturesShownOn(typeid(Form1)), 1.0);
 
@@ -234,13 +238,17 @@ int runGame(char* program, const std::function<void()>& started) {
     QApplication app(argc, argv);
     qInstallMessageHandler(qtMessages);
     fontconfig.join();
+    std::latch fontsIn(1);
+    const std::jthread titleFonts = lookUpFontsOf(Form1::designTable, fontsIn);
     forms::prepareApplication(app);
-    const std::jthread titleFonts = lookUpFontsOf(Form1::designTable);
 
     ScreensAhead ahead;
     app.installEventFilter(&ahead);
     forms::Screens screens;
-    forms::screen<Form1>().setVisible(true);
+    Form1& title = forms::screen<Form1>();
+    // Made without drawing or measuring a letter; shown, it draws them.
+    fontsIn.wait();
+    title.setVisible(true);
     if (started)
         started();
     const int status = QApplication::exec();

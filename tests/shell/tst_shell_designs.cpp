@@ -9,8 +9,10 @@
 #include "shell/pictures.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -115,6 +117,42 @@ private slots:
             for (const auto& [name, box] : boxes)
                 QCOMPARE(form.control(name.toStdString()).geometry(), box);
         }
+    }
+
+    // The game starts with its built-in fonts still going into Qt's font database while the
+    // title screen is being made. On a system with no fonts of its own (the system's rendering
+    // settings, but none of its font folders), the title screen it shows is exactly the one
+    // made here after a plain set-up, letter for letter.
+    void titleScreenAsTheGameStartsIt() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QFile settings(folder.filePath(QStringLiteral("fonts.conf")));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write(
+            QStringLiteral("<?xml version=\"1.0\"?>\n"
+                           "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                           "<fontconfig>\n"
+                           "  <include ignore_missing=\"yes\">/etc/fonts/conf.d</include>\n"
+                           "  <cachedir>%1</cachedir>\n"
+                           "</fontconfig>\n")
+                .arg(folder.filePath(QStringLiteral("cache")))
+                .toUtf8());
+        settings.close();
+        const testing::ChildRun run =
+            testing::play(QStringLiteral("title-picture"),
+                          {QStringLiteral("ZABAVA_TOUR_DIR=") + folder.path(),
+                           QStringLiteral("FONTCONFIG_FILE=") + settings.fileName()});
+        QVERIFY2(!run.crashed, run.err.constData());
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.err.isEmpty(), run.err.constData());
+        const QImage started(folder.filePath(QStringLiteral("Form1.png")));
+        QVERIFY(!started.isNull());
+
+        Form& form = testing::screenNamed(QStringLiteral("Form1"));
+        form.setVisible(true);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(form.grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 started.convertToFormat(QImage::Format_RGB32));
     }
 
     void looks_data() {

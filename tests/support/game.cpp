@@ -13,6 +13,7 @@ namespace testing {
 void prepareApplication() {
     zabava::nameTheGame();
     forms::prepareApplication(*qApp);
+    forms::loadBuiltInFonts();
 }
 
 GameRun::GameRun()
