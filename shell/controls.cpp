@@ -11,6 +11,8 @@
 #include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
 
+#include <mutex>
+
 namespace forms {
 
 namespace {
@@ -21,9 +23,10 @@ constexpr int buttonCaptionFlags = Qt::AlignCenter | Qt::TextSingleLine;
 
 // A button's caption and its halo, drawn on a clear face: a halo of the button's own colour
 // round the letters keeps the caption readable over any part of the picture. Made once for
-// each caption, font, colours and face size, and kept (the window thread's alone).
+// each caption, font, colours and face size, on whichever thread first asks, and kept.
 QImage captionLayer(const QString& text, const QFont& font, const QColor& faceColour,
                     const QColor& textColour, QSize face, qreal ratio) {
+    static std::mutex mutex;
     static QHash<QString, QImage> made;
     const QString key = QStringLiteral("%1|%2|%3|%4|%5x%6@%7")
                             .arg(text, font.key(), faceColour.name(QColor::HexArgb),
@@ -31,8 +34,11 @@ QImage captionLayer(const QString& text, const QFont& font, const QColor& faceCo
                             .arg(face.width())
                             .arg(face.height())
                             .arg(ratio);
-    if (auto found = made.constFind(key); found != made.constEnd())
-        return *found;
+    {
+        std::lock_guard lock(mutex);
+        if (auto found = made.constFind(key); found != made.constEnd())
+            return *found;
+    }
     QImage layer(face * ratio, QImage::Format_ARGB32_Premultiplied);
     layer.setDevicePixelRatio(ratio);
     layer.fill(Qt::transparent);
@@ -49,8 +55,23 @@ QImage captionLayer(const QString& text, const QFont& font, const QColor& faceCo
         painter.setPen(textColour);
         painter.drawText(all, buttonCaptionFlags, text);
     }
+    std::lock_guard lock(mutex);
     made.insert(key, layer);
     return layer;
+}
+
+// The face of a button of `control`'s design, inside its bevel.
+QSize faceSize(const ControlDesign& control) {
+    return QSize(pixels(control.box.width) - 2 * bevelWidth,
+                 pixels(control.box.height) - 2 * bevelWidth);
+}
+
+// The very caption layer a button of `control`'s design lays over its face.
+QImage designedCaptionLayer(const ControlDesign& control, qreal devicePixelRatio) {
+    return captionLayer(text(control.caption), font(control),
+                        colour(control.backColour.value_or(system_colour::buttonFace)),
+                        QGuiApplication::palette().color(QPalette::ButtonText), faceSize(control),
+                        devicePixelRatio);
 }
 
 } // namespace
@@ -85,17 +106,12 @@ void drawCaptionsAhead(const ScreenDesign& design, qreal devicePixelRatio) {
             QFontMetrics(font(control)).height();
         if (control.caption.empty())
             continue;
-        const QString caption = text(control.caption);
-        const QRect box(0, 0, pixels(control.box.width), pixels(control.box.height));
         if (control.kind == ControlKind::CommandButton) {
-            // The very layer the button will lay over its face.
-            captionLayer(caption, font(control),
-                         colour(control.backColour.value_or(system_colour::buttonFace)),
-                         QGuiApplication::palette().color(QPalette::ButtonText),
-                         box.adjusted(bevelWidth, bevelWidth, -bevelWidth, -bevelWidth).size(),
-                         devicePixelRatio);
+            designedCaptionLayer(control, devicePixelRatio);
             continue;
         }
+        const QString caption = text(control.caption);
+        const QRect box(0, 0, pixels(control.box.width), pixels(control.box.height));
         // A label's text as QLabel lays it out; a frame's or a text box's on one line.
         const int flags = control.kind == ControlKind::Label
                               ? int(labelAlignment(control)) | Qt::TextWordWrap | Qt::TextExpandTabs
@@ -107,6 +123,17 @@ void drawCaptionsAhead(const ScreenDesign& design, qreal devicePixelRatio) {
         QPainter painter(&scratch);
         painter.setFont(font(control));
         painter.drawText(box, flags, caption);
+    }
+}
+
+void makeButtonsAhead(const ScreenDesign& design, qreal devicePixelRatio) {
+    for (const ControlDesign& control : design.controls) {
+        if (control.kind != ControlKind::CommandButton)
+            continue;
+        if (!control.picture.empty())
+            Pictures::shared().face(control.picture, faceSize(control), devicePixelRatio);
+        if (!control.caption.empty())
+            designedCaptionLayer(control, devicePixelRatio);
     }
 }
 

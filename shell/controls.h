@@ -26,6 +26,12 @@ Qt::Alignment labelAlignment(const ControlDesign& control);
 /// the screen's first paint finds them ready.
 void drawCaptionsAhead(const ScreenDesign& design, qreal devicePixelRatio);
 
+/// Makes the face and the caption layer of every button of a screen of `design`, exactly as its
+/// buttons will lay them down, so that their first paint finds them made. Safe on any thread
+/// once the application's look is set up; the button picture is decoded here if it has not
+/// been already.
+void makeButtonsAhead(const ScreenDesign& design, qreal devicePixelRatio);
+
 /// A graphical command button: the button picture fills its face under a translucent wash of the
 /// button's colour, and the caption stands on it in the button-text colour. Enter presses it as
 /// well as Space.

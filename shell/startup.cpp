@@ -173,7 +173,8 @@ std::thread warmFontconfig() {
 // and Qt reads in the list of every font on the system and matches the screen's fonts against
 // it. Qt keeps that list and those matches for the whole application, whichever thread asked,
 // so a thread of its own does all of it for the title screen's captions while the window thread
-// sets up the look and makes the screen. `fontsIn` is counted down once the fonts are in.
+// makes the screen; it goes on to make the faces and caption layers of the screen's buttons,
+// which the buttons take as they are. `fontsIn` is counted down once the fonts are in.
 std::jthread lookUpFontsOf(const forms::ScreenDesign& design, std::latch& fontsIn) {
     return std::jthread([&design, &fontsIn] {
         forms::loadBuiltInFonts();
@@ -181,6 +182,7 @@ std::jthread lookUpFontsOf(const forms::ScreenDesign& design, std::latch& fontsI
         for (const forms::ControlDesign& control : design.controls)
             if (!control.caption.empty())
                 QFontMetrics(forms::font(control)).horizontalAdvance(forms::text(control.caption));
+        forms::makeButtonsAhead(design, 1.0);
     });
 }
 
@@ -238,9 +240,9 @@ int runGame(char* program, const std::function<void()>& started) {
     QApplication app(argc, argv);
     qInstallMessageHandler(qtMessages);
     fontconfig.join();
+    forms::prepareApplication(app);
     std::latch fontsIn(1);
     const std::jthread titleFonts = lookUpFontsOf(Form1::designTable, fontsIn);
-    forms::prepareApplication(app);
 
     ScreensAhead ahead;
     app.installEventFilter(&ahead);
