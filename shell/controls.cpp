@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
@@ -101,9 +102,14 @@ Qt::Alignment labelAlignment(const ControlDesign& control) {
 void drawCaptionsAhead(const ScreenDesign& design, qreal devicePixelRatio) {
     QImage scratch;
     for (const ControlDesign& control : design.controls) {
-        // A text box lays out its text, empty or not, in its font as soon as it is made.
-        if (control.kind == ControlKind::TextBox)
-            QFontMetrics(font(control)).height();
+        // The first text box Qt makes costs several times what a later one does, and a text box
+        // lays out its text, empty or not, in its font as soon as it is made. One made here, off
+        // screen and dropped at once, takes both ahead of need.
+        if (control.kind == ControlKind::TextBox) {
+            QLineEdit field;
+            field.setFont(font(control));
+            field.setText(text(control.caption));
+        }
         if (control.caption.empty())
             continue;
         if (control.kind == ControlKind::CommandButton) {
