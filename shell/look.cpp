@@ -43,14 +43,6 @@ QString builtInFamily(std::string_view requested) {
     return text(requested);
 }
 
-void loadTranslations(QApplication& app) {
-    // Qt's own Russian texts: the OK and Cancel of the boxes, the text field's context menu.
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QStringLiteral(":/i18n/qtbase_ru.qm")))
-        QCoreApplication::installTranslator(translator);
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-}
-
 } // namespace
 
 void loadBuiltInFonts() {
@@ -58,13 +50,25 @@ void loadBuiltInFonts() {
         QFontDatabase::addApplicationFont(QString::fromLatin1(file));
 }
 
-void prepareApplication(QApplication& app) {
+QtTranslations::QtTranslations(QApplication& app)
+    : m_translator(new QTranslator(&app)) {}
+
+void QtTranslations::read() {
+    m_read = m_translator->load(QStringLiteral(":/i18n/qtbase_ru.qm"));
+}
+
+void QtTranslations::install() {
+    if (m_read)
+        QCoreApplication::installTranslator(m_translator);
+}
+
+void prepareApplication() {
     // One style and its own light palette, so that the system's theme changes nothing.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(QApplication::style()->standardPalette());
     // The boxes and anything else without a design font.
     QApplication::setFont(font({.points = 9.75}));
-    loadTranslations(app);
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     // The game decides itself when it ends: when no screen is left on view.
     QApplication::setQuitOnLastWindowClosed(false);
 }

@@ -174,11 +174,14 @@ std::thread warmFontconfig() {
 // it. Qt keeps that list and those matches for the whole application, whichever thread asked,
 // so a thread of its own does all of it for the title screen's captions while the window thread
 // makes the screen; it goes on to make the faces and caption layers of the screen's buttons,
-// which the buttons take as they are. `fontsIn` is counted down once the fonts are in.
-std::jthread lookUpFontsOf(const forms::ScreenDesign& design, std::latch& fontsIn) {
-    return std::jthread([&design, &fontsIn] {
+// which the buttons take as they are. Before that, it reads Qt's own Russian texts too; `read`
+// is counted down once the fonts are in and the texts read.
+std::jthread lookUpFontsOf(const forms::ScreenDesign& design, forms::QtTranslations& texts,
+                           std::latch& read) {
+    return std::jthread([&design, &texts, &read] {
         forms::loadBuiltInFonts();
-        fontsIn.count_down();
+        texts.read();
+        read.count_down();
         for (const forms::ControlDesign& control : design.controls)
             if (!control.caption.empty())
                 QFontMetrics(forms::font(control)).horizontalAdvance(forms::text(control.caption));
@@ -240,16 +243,18 @@ int runGame(char* program, const std::function<void()>& started) {
     QApplication app(argc, argv);
     qInstallMessageHandler(qtMessages);
     fontconfig.join();
-    forms::prepareApplication(app);
-    std::latch fontsIn(1);
-    const std::jthread titleFonts = lookUpFontsOf(Form1::designTable, fontsIn);
+    forms::prepareApplication();
+    forms::QtTranslations texts(app);
+    std::latch read(1);
+    const std::jthread titleFonts = lookUpFontsOf(Form1::designTable, texts, read);
 
     ScreensAhead ahead;
     app.installEventFilter(&ahead);
     forms::Screens screens;
     Form1& title = forms::screen<Form1>();
     // Made without drawing or measuring a letter; shown, it draws them.
-    fontsIn.wait();
+    read.wait();
+    texts.install();
     title.setVisible(true);
     if (started)
         started();

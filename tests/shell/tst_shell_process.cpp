@@ -37,6 +37,14 @@ private slots:
         QVERIFY2(err.contains(QStringLiteral("проверка: обработчик сломался")), qPrintable(err));
     }
 
+    // Qt's own texts are in Russian from the start: the game reads them while it starts.
+    void boxesSpeakRussian() {
+        const testing::ChildRun run = testing::play(QStringLiteral("box-buttons"));
+        QVERIFY2(!run.crashed, run.err.constData());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(QString::fromUtf8(run.out).trimmed(), QStringLiteral("buttons: OK|Отмена"));
+    }
+
     void noDisplay() {
         const testing::ChildRun run =
             testing::runGame({QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("DISPLAY"),

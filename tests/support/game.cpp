@@ -12,8 +12,11 @@ namespace testing {
 
 void prepareApplication() {
     zabava::nameTheGame();
-    forms::prepareApplication(*qApp);
+    forms::prepareApplication();
     forms::loadBuiltInFonts();
+    forms::QtTranslations translations(*qApp);
+    translations.read();
+    translations.install();
 }
 
 GameRun::GameRun()
