@@ -170,18 +170,17 @@ std::thread warmFontconfig() {
 }
 
 // Before a screen can draw its first letters, the built-in fonts must be in Qt's font database,
-// and Qt reads in the list of every font on the system and matches the screen's fonts against
-// it. Qt keeps that list and those matches for the whole application, whichever thread asked,
-// so a thread of its own does all of it for the title screen's captions while the window thread
-// makes the screen; it goes on to make the faces and caption layers of the screen's buttons,
-// which the buttons take as they are. Before that, it reads Qt's own Russian texts too; `read`
-// is counted down once the fonts are in and the texts read.
-std::jthread lookUpFontsOf(const forms::ScreenDesign& design, forms::QtTranslations& texts,
-                           std::latch& read) {
-    return std::jthread([&design, &texts, &read] {
+// and Qt must read in the list of every font on the system and match the screen's fonts against
+// it; it keeps that list and those matches for the whole application, whichever thread asked.
+// While the window thread makes the title screen, a thread of its own puts the built-in fonts in
+// and reads Qt's own Russian texts (then counts `ready` down), looks up the title's fonts, and
+// makes the faces and caption layers of its buttons, which the buttons take as they are.
+std::jthread readyTheTitle(const forms::ScreenDesign& design, forms::QtTranslations& texts,
+                           std::latch& ready) {
+    return std::jthread([&design, &texts, &ready] {
         forms::loadBuiltInFonts();
         texts.read();
-        read.count_down();
+        ready.count_down();
         for (const forms::ControlDesign& control : design.controls)
             if (!control.caption.empty())
                 QFontMetrics(forms::font(control)).horizontalAdvance(forms::text(control.caption));
@@ -245,15 +244,15 @@ int runGame(char* program, const std::function<void()>& started) {
     fontconfig.join();
     forms::prepareApplication();
     forms::QtTranslations texts(app);
-    std::latch read(1);
-    const std::jthread titleFonts = lookUpFontsOf(Form1::designTable, texts, read);
+    std::latch ready(1);
+    const std::jthread titleAhead = readyTheTitle(Form1::designTable, texts, ready);
 
     ScreensAhead ahead;
     app.installEventFilter(&ahead);
     forms::Screens screens;
     Form1& title = forms::screen<Form1>();
     // Made without drawing or measuring a letter; shown, it draws them.
-    read.wait();
+    ready.wait();
     texts.install();
     title.setVisible(true);
     if (started)
