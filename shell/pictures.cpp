@@ -129,21 +129,25 @@ void Pictures::decode(const std::shared_ptr<Decoding>& decoding, bool onDemand) 
     m_decoded.notify_all();
 }
 
-QImage Pictures::cached(const Request& request) {
-    std::unique_lock lock(m_mutex);
+std::shared_ptr<Pictures::Decoding> Pictures::slot(const Request& request) {
     std::shared_ptr<Decoding>& slot = m_decodings[request.key];
     if (!slot) {
         slot = std::make_shared<Decoding>();
         slot->name = request.name;
         slot->size = request.size;
-    }
-    const std::shared_ptr<Decoding> decoding = slot;
-    if (decoding->state == Decoding::State::Queued) {
-        if (QImage copy = builtInCopy(decoding->name, decoding->size); !copy.isNull()) {
-            decoding->image = std::move(copy);
-            decoding->state = Decoding::State::Done;
-            return decoding->image;
+        // A picture built in already decoded at this size is done the moment it is asked for.
+        if (QImage copy = builtInCopy(request.name, request.size); !copy.isNull()) {
+            slot->image = std::move(copy);
+            slot->state = Decoding::State::Done;
         }
+    }
+    return slot;
+}
+
+QImage Pictures::cached(const Request& request) {
+    std::unique_lock lock(m_mutex);
+    const std::shared_ptr<Decoding> decoding = slot(request);
+    if (decoding->state == Decoding::State::Queued) {
         // No worker has started on it: waiting for one would only take longer.
         decoding->state = Decoding::State::Running;
         lock.unlock();
@@ -223,20 +227,12 @@ void Pictures::prepare(const std::vector<PictureUse>& uses, qreal devicePixelRat
             // A picture that is not built in is reported when a screen asks for it.
             continue;
         }
-        QImage copy = builtInCopy(wanted.name, wanted.size);
         std::lock_guard lock(m_mutex);
-        std::shared_ptr<Decoding>& slot = m_decodings[wanted.key];
-        if (slot)
+        if (m_decodings.contains(wanted.key))
             continue;
-        slot = std::make_shared<Decoding>();
-        slot->name = wanted.name;
-        slot->size = wanted.size;
-        if (!copy.isNull()) {
-            slot->image = std::move(copy);
-            slot->state = Decoding::State::Done;
-        } else {
-            queued.push_back(slot);
-        }
+        std::shared_ptr<Decoding> decoding = slot(wanted);
+        if (decoding->state == Decoding::State::Queued)
+            queued.push_back(std::move(decoding));
     }
     if (queued.empty())
         return;

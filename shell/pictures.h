@@ -96,6 +96,9 @@ private:
     };
 
     static Request request(const PictureUse& use, qreal devicePixelRatio);
+    /// The decode of `request`, made now if there was none: queued, or done at once where the
+    /// picture is built in already decoded at that size. Called with the mutex held.
+    std::shared_ptr<Decoding> slot(const Request& request);
     QImage cached(const Request& request);
     void decode(const std::shared_ptr<Decoding>& decoding, bool onDemand);
 
